@@ -1,0 +1,83 @@
+// The game state: program-wide globals that every part reads and writes
+// directly. Initial values are those a fresh start sees; resetGlobals()
+// restores them (tests run many games in one process).
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPointList;
+class TBricks;
+class TAction;
+class TRectMouseInteraction;
+class THiddenMacDock;
+class TBfly;
+
+// ---- settings and progress (stored in the settings file)
+extern uint8_t MusicOn;
+extern uint8_t SoundOn;
+extern uint8_t BigSize;
+extern int32_t BrickTotalCount;
+extern uint8_t BflyNr;
+
+// ---- flow and timing
+extern uint8_t The_very_beginning;
+extern uint8_t Won;       // 0 running, 1 solved by the player, 2 solution shown
+extern uint8_t ToLate;
+extern int32_t GuessTime;  // clock at the start of the current puzzle, ms
+extern int32_t TotalLen;   // time limit of the current puzzle, ms
+extern float TimeLen;      // fraction of the limit used, frozen at 1.0
+
+// ---- geometry
+extern float GlobalScale;
+extern int32_t cell_size;
+extern const int32_t cell_count;
+extern int32_t screen_size;
+
+// ---- puzzle
+extern std::vector<std::shared_ptr<TBricks>> Bricks;
+extern std::shared_ptr<TPointList> TestPointList;
+extern const int32_t Brickminimalcount;
+extern const int32_t Brickmaximalcount;
+extern uint8_t Bloody_whole;
+
+// ---- objects of the screens
+extern std::shared_ptr<TAction> Action;
+extern std::shared_ptr<TRectMouseInteraction> StartButton;
+extern std::shared_ptr<THiddenMacDock> HiddenMacDock;
+extern const int32_t CntAllBfly;
+extern std::vector<std::shared_ptr<TBfly>> Bfly;
+extern int32_t Bflyidx;
+
+// ---- pictures
+extern plat::PictureRef QuiltoTitle;
+extern plat::PictureRef LevelTitles;
+extern plat::PictureRef LevelTitlesGlow;
+extern plat::PictureRef StarShowerImage;
+extern plat::PictureRef Background;
+extern plat::PictureRef TimeTrack;
+extern plat::PictureRef BrickImage;
+extern plat::PictureRef EmptyBrickImage;
+
+// ---- sounds
+extern plat::SoundRef MusicSound;
+extern plat::SoundRef StarShowerSound;
+extern plat::SoundRef WonSound;
+extern plat::SoundRef WrongMovementSound;
+extern plat::SoundRef ApplausSound;
+extern plat::SoundRef KlickSound;
+extern plat::SoundRef KlackSound;
+extern plat::SoundRef BlibSound;
+extern plat::SoundRef ShowSolutionSound;
+extern plat::Channel MusicChannel;  // default: none
+
+// ---- paths
+extern std::string ini_file_name;
+
+// Every global above, and the type-level globals of the game's types, back
+// to its initial value.
+void resetGlobals();

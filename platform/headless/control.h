@@ -1,0 +1,123 @@
+// What a test holds in its hands when the game runs on the headless backend:
+// the fake clock, the scripted input, the recorded drawing and sound, and the
+// scripted answers of the system. Only tests include this header.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat::headless {
+
+// Thrown by endProgram() after the end hooks ran, so a test gets control
+// back from screen loops that never return.
+struct ProgramEnded {
+    int32_t frame;  // number of presents so far
+};
+
+// Thrown by presentFrame() when the frame budget is spent: a test that
+// forgot to end the game fails instead of hanging.
+struct FrameBudgetExceeded : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The input the game sees while a frame is being built.
+struct InputState {
+    int32_t mouseX = 0;
+    int32_t mouseY = 0;
+    std::set<int32_t> buttons;  // 1 left, 2 right, 3 middle
+    int32_t wheel = 0;          // running step count, upward positive
+    std::set<int32_t> keys;     // virtual key codes
+    std::vector<int32_t> typed; // queue, front first
+    bool quitRequested = false;
+};
+
+enum class CallKind : uint8_t {
+    Clear, Present, Picture, Rect,
+    Colour, Alpha, BlendMode, Scale, Rotation, MaskColour,
+    OpenWindow, Title,
+};
+
+// One drawing call or state change. Draw calls carry the state they drew with.
+struct DrawCall {
+    int32_t frame = 0;  // index of the frame being built (presents so far)
+    CallKind kind = CallKind::Clear;
+    std::string picture;    // Picture: its name
+    int32_t pictureFrame = 0;
+    float x = 0, y = 0, w = 0, h = 0;  // Picture: x, y; Rect: x, y, w, h; OpenWindow: w, h
+    uint8_t red = 255, green = 255, blue = 255;
+    float alpha = 1.0f;
+    Blend blend = Blend::Alpha;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation = 0.0f;
+};
+
+enum class SoundKind : uint8_t { Load, Play, Stop, Volume };
+
+struct SoundCall {
+    int32_t frame = 0;
+    SoundKind kind = SoundKind::Load;
+    std::string sound;  // Load, Play: its name; Stop, Volume: the playing sound's name
+    Channel channel;
+    float volume = 1.0f;
+};
+
+// Back to a fresh machine: clock at `clockOrigin`, no window, empty logs,
+// no input, no end hooks, empty environment, desktop 1080 high, every
+// yes/no answered no, frame budget 100000, random seeded with 0.
+void reset(int32_t clockOrigin = 1000);
+
+// ---- clock: each present moves it on by the 16/17 ms schedule
+int32_t& clock();
+void advanceClock(int32_t ms);
+int32_t framesPresented();
+void setFrameBudget(int32_t frames);
+
+// ---- input
+InputState& input();
+// Called at every present, after the clock moved on and before the next
+// frame's input is read: the script sets input() for frame `nextFrame`.
+void setInputScript(std::function<void(int32_t nextFrame)> script);
+// Called on every key query that also handles window events (the game's
+// "wait until released" loops poll through it without presenting).
+void setPollHook(std::function<void()> hook);
+
+// ---- recorded output
+const std::vector<DrawCall>& drawCalls();
+std::vector<DrawCall> drawCallsInFrame(int32_t frame);
+const std::vector<SoundCall>& soundCalls();
+void clearLogs();
+struct WindowState {
+    bool open = false;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string title;
+};
+const WindowState& window();
+// Current drawing state (what the next draw would use).
+DrawCall drawingState();
+
+// ---- audio: a playback lasts the sound's length unless overridden here
+void setSoundLength(const std::string& name, int32_t ms);
+
+// ---- system
+void setDesktopHeight(int32_t pixels);
+void setEnvironment(const std::string& variable, const std::string& value);
+void unsetEnvironment(const std::string& variable);
+void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
+const std::vector<std::string>& questionsAsked();
+const std::vector<std::string>& documentsOpened();
+void failWindow(bool fails);  // openWindow fails while set
+
+// ---- random: values returned by randomInt/randomReal before the generator
+// is asked again (a scripted source for the generator's tests)
+void scriptRandomInts(std::vector<int32_t> values);
+void scriptRandomReals(std::vector<float> values);
+
+}  // namespace plat::headless

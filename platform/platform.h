@@ -1,0 +1,177 @@
+// The seam between the game and the machine. Game code includes this header
+// and nothing of the windowing, audio or input libraries. Two backends define
+// these functions: platform/sdl (the game) and platform/headless (the tests);
+// the linker picks one. Files, randomness and arithmetic are the same for both
+// and live in platform/common.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// ---------------------------------------------------------------- pictures
+
+// A decoded picture cut into equal frames, numbered row by row from the
+// top-left. The handle is the point placed at the drawing position.
+class Picture {
+public:
+    std::string name;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
+    int32_t frameCount = 1;
+    float handleX = 0.0f;
+    float handleY = 0.0f;
+
+    struct Native;                 // backend-owned pixels or texture
+    std::shared_ptr<Native> native;
+};
+using PictureRef = std::shared_ptr<Picture>;
+
+// Loads a built-in ("incbin::…") or file picture. frameWidth/frameHeight 0
+// take the whole picture as one frame; frameCount 0 takes every whole cell of
+// the grid. Pictures without alpha are keyed on the mask colour in force now.
+// Returns null when the picture cannot be decoded.
+PictureRef loadPicture(std::string_view name, int32_t frameWidth = 0,
+                       int32_t frameHeight = 0, int32_t frameCount = 0);
+void centreHandle(Picture& picture);
+void setMaskColour(uint8_t red, uint8_t green, uint8_t blue);
+
+// ---------------------------------------------------------------- window
+
+void setAppTitle(std::string_view title);
+// Opens the one window, or resizes it when it is already open; pictures stay
+// drawable. False (with a reason in windowError()) when no window can be had.
+bool openWindow(int32_t width, int32_t height);
+std::string windowError();
+void clearFrame();
+// Shows the back buffer after sleeping to the next tick of a 60-per-second
+// schedule (16 or 17 ms, 60 ticks in 1000 ms).
+void presentFrame();
+int32_t desktopHeight();
+
+// ---------------------------------------------------------------- drawing state
+
+enum class Blend : uint8_t { Alpha, Additive };
+
+void setColour(uint8_t red, uint8_t green, uint8_t blue);
+void setAlpha(float alpha);
+void setBlend(Blend blend);
+void setScale(float sx, float sy);  // a negative factor mirrors
+void setRotation(float degrees);    // positive turns clockwise on screen
+
+// Frame point (u, v), measured from the handle, lands on
+// (x + u·sx·cos a − v·sy·sin a, y + u·sx·sin a + v·sy·cos a).
+void drawPicture(const Picture& picture, float x, float y, int32_t frame = 0);
+// The rectangle (0, 0)–(w, h) under the same transform; a negative h grows upward.
+void fillRect(float x, float y, float w, float h);
+
+// ---------------------------------------------------------------- audio
+
+class Sound {
+public:
+    std::string name;
+    int32_t channels = 0;
+    int32_t rate = 0;
+    int32_t lengthMs = 0;
+
+    struct Native;
+    std::shared_ptr<Native> native;
+};
+using SoundRef = std::shared_ptr<Sound>;
+
+// Names one playback. A default Channel names none and never plays; a channel
+// whose playback has ended stays "not playing" even when its slot is reused.
+struct Channel {
+    int32_t slot = -1;
+    uint64_t playback = 0;
+    bool operator==(const Channel&) const = default;
+};
+
+SoundRef loadSound(std::string_view name);  // decoded whole; null on failure
+Channel playSound(const SoundRef& sound);    // always on a new channel
+bool isPlaying(Channel channel);
+void stopChannel(Channel channel);
+void setChannelVolume(Channel channel, float volume);  // above 1.0 passed on
+
+// ---------------------------------------------------------------- input
+
+namespace key {
+inline constexpr int32_t Enter = 13;
+inline constexpr int32_t Escape = 27;
+inline constexpr int32_t Space = 32;
+inline constexpr int32_t PageUp = 33;
+inline constexpr int32_t PageDown = 34;
+inline constexpr int32_t Left = 37;
+inline constexpr int32_t Up = 38;
+inline constexpr int32_t Right = 39;
+inline constexpr int32_t Down = 40;
+inline constexpr int32_t LeftControl = 162;
+inline constexpr int32_t RightControl = 163;
+inline constexpr int32_t LeftAlt = 164;
+inline constexpr int32_t RightAlt = 165;
+}  // namespace key
+
+int32_t mouseX();
+int32_t mouseY();
+bool mouseButtonHeld(int32_t button);  // 1 left, 2 right, 3 middle
+int32_t wheelPosition();               // running step count, upward positive
+bool keyHeld(int32_t virtualKey);      // also handles pending window events
+int32_t nextTypedChar();               // 0 when the queue is empty
+bool takeQuitRequest();                // reads and clears
+
+// ---------------------------------------------------------------- system
+
+int32_t clockMs();  // signed, arbitrary origin; take differences
+bool askYesNo(std::string_view question);
+void openDocument(std::string_view path);
+void atProgramEnd(std::function<void()> hook);
+// Runs the end hooks, last registered first, then ends the process.
+[[noreturn]] void endProgram();
+std::string environment(std::string_view variable);  // empty when unset
+
+// ---------------------------------------------------------------- built-in files
+
+void registerBuiltinFile(std::string_view name, std::span<const uint8_t> bytes);
+// The bytes of "incbin::name", or nullopt. Names without the prefix are not built in.
+std::optional<std::span<const uint8_t>> builtinFile(std::string_view prefixedName);
+inline constexpr std::string_view BuiltinPrefix = "incbin::";
+
+// ---------------------------------------------------------------- files (common)
+
+enum class PathKind : uint8_t { None, File, Directory, Other };
+
+PathKind pathKind(const std::string& path);  // a link counts as Other, never followed
+std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+// Creates a file that must not exist yet (never through a link) and writes bytes.
+bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes);
+// Writes bytes to a fresh file beside path and renames it over path.
+bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
+bool renameFile(const std::string& from, const std::string& to);
+bool removeFile(const std::string& path);
+std::string currentDirectory();
+// "file://" URL of an absolute path, every byte outside the unreserved set
+// and '/' percent-encoded.
+std::string fileUrl(const std::string& absolutePath);
+
+// ---------------------------------------------------------------- random (common)
+
+// One generator, the same sequence on every platform and compiler.
+void seedRandom(int32_t seed);
+int32_t randomInt(int32_t a, int32_t b);  // inclusive; [b, a] when b < a
+float randomReal(float a, float b);       // [a, b)
+
+// ---------------------------------------------------------------- arithmetic (common)
+
+float sinDeg(float degrees);
+float cosDeg(float degrees);
+
+}  // namespace plat
