@@ -112,7 +112,7 @@ void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
 const std::vector<std::string>& questionsAsked();
-const std::vector<std::string>& documentsOpened();
+const std::vector<std::string>& documentsOpened();  // as handed to the system
 void failWindow(bool fails);  // openWindow fails while set
 
 // ---- random: values returned by randomInt/randomReal before the generator

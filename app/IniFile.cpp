@@ -1,0 +1,29 @@
+#include "app/IniFile.h"
+
+#include "app/Globals.h"
+
+#include <array>
+
+void ReadIniFile() {
+    const auto bytes = plat::readFile(ini_file_name);
+    if (!bytes) return;
+    const auto& b = *bytes;
+    // The game never writes fewer than five bytes; a shorter file is damaged
+    // and keeps the initial value of every field it lacks.
+    if (b.size() > 0) MusicOn = b[0];
+    if (b.size() > 1) SoundOn = b[1];
+    if (b.size() > 2) BigSize = b[2];
+    // A level outside 2..10 would index missing level titles and ask the
+    // generator for a shape it cannot build.
+    if (b.size() > 3 && b[3] >= 2 && b[3] <= 10) BrickTotalCount = b[3];
+    if (b.size() > 4 && b[4] <= 12) BflyNr = b[4];
+}
+
+void SaveIniFile() {
+    if (MusicOn == 1) plat::stopChannel(MusicChannel);
+    const std::array<uint8_t, 5> bytes{MusicOn, SoundOn, BigSize,
+                                       static_cast<uint8_t>(BrickTotalCount & 0xFF), BflyNr};
+    // A fresh file renamed over the old one: a crash or a full disk leaves
+    // the previous settings whole instead of a truncated file.
+    plat::replaceFile(ini_file_name, bytes);
+}

@@ -1,0 +1,9 @@
+// The settings file: five raw bytes at ini_file_name (music, sounds, window
+// size, level, butterfly picture).
+#pragma once
+
+// Reads the file into the five globals; whatever is missing or out of range
+// keeps its value.
+void ReadIniFile();
+// Stops the music and writes the five globals. Registered as an end hook.
+void SaveIniFile();

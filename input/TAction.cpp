@@ -1,0 +1,34 @@
+#include "input/TAction.h"
+
+#include "platform/platform.h"
+
+#include <array>
+#include <utility>
+
+int32_t TAction::update() {
+    X = plat::mouseX();
+    Y = plat::mouseY();
+    MouseKey = plat::mouseButtonHeld(1) ? 1 : plat::mouseButtonHeld(2) ? 2 : 0;
+    Z = plat::wheelPosition();
+    changed_Z = Z - Memo_Z;
+    Memo_Z = Z;
+    Char = plat::nextTypedChar();
+    Enter = plat::keyHeld(plat::key::Enter) ? 1 : 0;
+    Strg = plat::keyHeld(plat::key::LeftControl) || plat::keyHeld(plat::key::RightControl) ? 1 : 0;
+    Alt = plat::keyHeld(plat::key::LeftAlt) || plat::keyHeld(plat::key::RightAlt) ? 1 : 0;
+    Space = plat::keyHeld(plat::key::Space) ? 1 : 0;
+    Escape = plat::keyHeld(plat::key::Escape) ? 1 : 0;
+
+    static constexpr std::array<std::pair<int32_t, uint8_t>, 6> arrows{{
+        {plat::key::Left, 1}, {plat::key::Right, 2}, {plat::key::Down, 3},
+        {plat::key::Up, 4}, {plat::key::PageDown, 5}, {plat::key::PageUp, 6}}};
+    Arrow = 0;
+    for (const auto& [code, value] : arrows) {
+        if (plat::keyHeld(code)) {
+            Arrow = value;
+            break;
+        }
+    }
+    Close = plat::takeQuitRequest() ? 1 : 0;
+    return 0;
+}

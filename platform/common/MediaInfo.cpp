@@ -1,0 +1,85 @@
+#include "platform/common/MediaInfo.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat::detail {
+namespace {
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+uint32_t littleEndian32(const uint8_t* p) {
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+uint64_t littleEndian64(const uint8_t* p) {
+    return uint64_t{littleEndian32(p)} | (uint64_t{littleEndian32(p + 4)} << 32);
+}
+
+std::optional<PictureInfo> pngInfo(std::span<const uint8_t> b) {
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 29 || std::memcmp(b.data(), signature, 8) != 0) return std::nullopt;
+    if (std::memcmp(b.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    PictureInfo info;
+    info.width = static_cast<int32_t>(bigEndian32(b.data() + 16));
+    info.height = static_cast<int32_t>(bigEndian32(b.data() + 20));
+    const uint8_t colourType = b[25];
+    info.hasAlpha = colourType == 4 || colourType == 6;
+    return info;
+}
+
+std::optional<PictureInfo> jpegInfo(std::span<const uint8_t> b) {
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    size_t i = 2;
+    while (i + 9 < b.size()) {
+        if (b[i] != 0xFF) return std::nullopt;
+        const uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        const size_t length = (size_t{b[i + 2]} << 8) | b[i + 3];
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                                  marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            PictureInfo info;
+            info.height = (int32_t{b[i + 5]} << 8) | b[i + 6];
+            info.width = (int32_t{b[i + 7]} << 8) | b[i + 8];
+            return info;
+        }
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureInfo> pictureInfo(std::span<const uint8_t> bytes) {
+    if (auto png = pngInfo(bytes)) return png;
+    return jpegInfo(bytes);
+}
+
+std::optional<SoundInfo> oggVorbisInfo(std::span<const uint8_t> b) {
+    // First page: the identification packet "\x01vorbis", version, channels, rate.
+    if (b.size() < 58 || std::memcmp(b.data(), "OggS", 4) != 0) return std::nullopt;
+    const size_t segments = b[26];
+    const size_t packet = 27 + segments;
+    if (packet + 16 > b.size() || std::memcmp(b.data() + packet, "\x01vorbis", 7) != 0)
+        return std::nullopt;
+    SoundInfo info;
+    info.channels = b[packet + 11];
+    info.rate = static_cast<int32_t>(littleEndian32(b.data() + packet + 12));
+    if (info.rate <= 0) return std::nullopt;
+    // The last page's granule position is the stream's length in samples.
+    for (size_t i = b.size() - 27;; --i) {
+        if (std::memcmp(b.data() + i, "OggS", 4) == 0) {
+            const uint64_t samples = littleEndian64(b.data() + i + 6);
+            info.lengthMs = static_cast<int32_t>(samples * 1000 / static_cast<uint64_t>(info.rate));
+            break;
+        }
+        if (i == 0) break;
+    }
+    return info;
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,353 @@
+// The headless backend: a fake machine for tests. Nothing is drawn or heard;
+// every call is recorded, time moves only when a frame is presented, and the
+// input is whatever the test scripted.
+#include "platform/common/DocumentUrl.h"
+#include "platform/common/MediaInfo.h"
+#include "platform/common/RandomScript.h"
+#include "platform/headless/control.h"
+
+#include <deque>
+#include <map>
+
+namespace plat {
+
+struct Picture::Native {};
+struct Sound::Native {};
+
+namespace headless {
+namespace {
+
+struct Playback {
+    std::string sound;
+    int32_t startedAt = 0;
+    int32_t lengthMs = 0;
+    bool stopped = false;
+};
+
+struct Machine {
+    int32_t clock = 1000;
+    int32_t frames = 0;
+    int32_t budget = 100000;
+    InputState input;
+    std::function<void(int32_t)> inputScript;
+    std::function<void()> pollHook;
+    std::vector<DrawCall> draws;
+    std::vector<SoundCall> sounds;
+    WindowState window;
+    std::string title;
+    DrawCall state;  // the drawing state, in the fields a draw call records
+    uint8_t mask[3] = {0, 0, 0};
+    std::vector<std::function<void()>> endHooks;
+    std::map<std::string, std::string, std::less<>> environment;
+    int32_t desktopHeight = 1080;
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
+    std::vector<std::string> documents;
+    bool windowFails = false;
+    std::map<std::string, int32_t, std::less<>> soundLengths;
+    std::vector<Playback> playbacks;  // index + 1 is the playback id
+};
+
+Machine& machine() {
+    static Machine m;
+    return m;
+}
+
+void record(CallKind kind) {
+    DrawCall call = machine().state;
+    call.frame = machine().frames;
+    call.kind = kind;
+    call.picture.clear();
+    call.pictureFrame = 0;
+    call.x = call.y = call.w = call.h = 0;
+    machine().draws.push_back(call);
+}
+
+void recordSound(SoundKind kind, const std::string& name, Channel channel, float volume = 1.0f) {
+    machine().sounds.push_back({machine().frames, kind, name, channel, volume});
+}
+
+Playback* playbackOf(Channel channel) {
+    auto& all = machine().playbacks;
+    if (channel.playback == 0 || channel.playback > all.size()) return nullptr;
+    return &all[channel.playback - 1];
+}
+
+}  // namespace
+
+void reset(int32_t clockOrigin) {
+    machine() = Machine{};
+    machine().clock = clockOrigin;
+    plat::detail::clearRandomScripts();
+    seedRandom(0);
+}
+
+int32_t& clock() { return machine().clock; }
+void advanceClock(int32_t ms) { machine().clock += ms; }
+int32_t framesPresented() { return machine().frames; }
+void setFrameBudget(int32_t frames) { machine().budget = frames; }
+
+InputState& input() { return machine().input; }
+void setInputScript(std::function<void(int32_t)> script) { machine().inputScript = std::move(script); }
+void setPollHook(std::function<void()> hook) { machine().pollHook = std::move(hook); }
+
+const std::vector<DrawCall>& drawCalls() { return machine().draws; }
+std::vector<DrawCall> drawCallsInFrame(int32_t frame) {
+    std::vector<DrawCall> out;
+    for (const auto& call : machine().draws)
+        if (call.frame == frame) out.push_back(call);
+    return out;
+}
+const std::vector<SoundCall>& soundCalls() { return machine().sounds; }
+void clearLogs() {
+    machine().draws.clear();
+    machine().sounds.clear();
+}
+const WindowState& window() { return machine().window; }
+DrawCall drawingState() { return machine().state; }
+
+void setSoundLength(const std::string& name, int32_t ms) { machine().soundLengths[name] = ms; }
+
+void setDesktopHeight(int32_t pixels) { machine().desktopHeight = pixels; }
+void setEnvironment(const std::string& variable, const std::string& value) {
+    machine().environment[variable] = value;
+}
+void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
+void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
+const std::vector<std::string>& questionsAsked() { return machine().questions; }
+const std::vector<std::string>& documentsOpened() { return machine().documents; }
+void failWindow(bool fails) { machine().windowFails = fails; }
+
+void scriptRandomInts(std::vector<int32_t> values) { plat::detail::scriptRandomInts(std::move(values)); }
+void scriptRandomReals(std::vector<float> values) { plat::detail::scriptRandomReals(std::move(values)); }
+
+}  // namespace headless
+
+using headless::CallKind;
+using headless::machine;
+
+// ---------------------------------------------------------------- pictures
+
+PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameHeight,
+                       int32_t frameCount) {
+    std::optional<std::vector<uint8_t>> fromDisk;
+    std::optional<std::span<const uint8_t>> bytes = builtinFile(name);
+    if (!bytes && !name.starts_with(BuiltinPrefix)) {
+        fromDisk = readFile(std::string(name));
+        if (fromDisk) bytes = std::span<const uint8_t>(*fromDisk);
+    }
+    if (!bytes) return nullptr;
+    const auto info = detail::pictureInfo(*bytes);
+    if (!info) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->name = std::string(name);
+    picture->width = info->width;
+    picture->height = info->height;
+    picture->frameWidth = frameWidth > 0 ? frameWidth : info->width;
+    picture->frameHeight = frameHeight > 0 ? frameHeight : info->height;
+    const int32_t cells = (info->width / picture->frameWidth) * (info->height / picture->frameHeight);
+    picture->frameCount = frameCount > 0 ? std::min(frameCount, cells) : cells;
+    picture->native = std::make_shared<Picture::Native>();
+    return picture;
+}
+
+void centreHandle(Picture& picture) {
+    picture.handleX = static_cast<float>(picture.frameWidth) / 2.0f;
+    picture.handleY = static_cast<float>(picture.frameHeight) / 2.0f;
+}
+
+void setMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
+    machine().mask[0] = red;
+    machine().mask[1] = green;
+    machine().mask[2] = blue;
+    headless::record(CallKind::MaskColour);
+    auto& call = machine().draws.back();
+    call.red = red;
+    call.green = green;
+    call.blue = blue;
+}
+
+// ---------------------------------------------------------------- window
+
+void setAppTitle(std::string_view title) {
+    machine().title = std::string(title);
+    headless::record(CallKind::Title);
+    machine().draws.back().picture = machine().title;
+}
+
+bool openWindow(int32_t width, int32_t height) {
+    if (machine().windowFails) return false;
+    auto& window = machine().window;
+    window = {true, width, height, machine().title};
+    headless::record(CallKind::OpenWindow);
+    machine().draws.back().w = static_cast<float>(width);
+    machine().draws.back().h = static_cast<float>(height);
+    return true;
+}
+
+std::string windowError() { return machine().windowFails ? "the headless window was told to fail" : ""; }
+
+void clearFrame() { headless::record(CallKind::Clear); }
+
+void presentFrame() {
+    auto& m = machine();
+    headless::record(CallKind::Present);
+    // Tick k of the schedule lies at floor(k * 1000 / 60) ms.
+    const int64_t k = m.frames;
+    m.clock += static_cast<int32_t>((k + 1) * 1000 / 60 - k * 1000 / 60);
+    ++m.frames;
+    if (m.frames > m.budget) throw headless::FrameBudgetExceeded("frame budget spent");
+    if (m.inputScript) m.inputScript(m.frames);
+}
+
+int32_t desktopHeight() { return machine().desktopHeight; }
+
+// ---------------------------------------------------------------- drawing state
+
+void setColour(uint8_t red, uint8_t green, uint8_t blue) {
+    auto& s = machine().state;
+    s.red = red;
+    s.green = green;
+    s.blue = blue;
+    headless::record(CallKind::Colour);
+}
+void setAlpha(float alpha) {
+    machine().state.alpha = alpha;
+    headless::record(CallKind::Alpha);
+}
+void setBlend(Blend blend) {
+    machine().state.blend = blend;
+    headless::record(CallKind::BlendMode);
+}
+void setScale(float sx, float sy) {
+    machine().state.scaleX = sx;
+    machine().state.scaleY = sy;
+    headless::record(CallKind::Scale);
+}
+void setRotation(float degrees) {
+    machine().state.rotation = degrees;
+    headless::record(CallKind::Rotation);
+}
+
+void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
+    headless::record(CallKind::Picture);
+    auto& call = machine().draws.back();
+    call.picture = picture.name;
+    call.pictureFrame = frame;
+    call.x = x;
+    call.y = y;
+}
+
+void fillRect(float x, float y, float w, float h) {
+    headless::record(CallKind::Rect);
+    auto& call = machine().draws.back();
+    call.x = x;
+    call.y = y;
+    call.w = w;
+    call.h = h;
+}
+
+// ---------------------------------------------------------------- audio
+
+SoundRef loadSound(std::string_view name) {
+    const auto bytes = builtinFile(name);
+    if (!bytes) return nullptr;
+    const auto info = detail::oggVorbisInfo(*bytes);
+    if (!info) return nullptr;
+    auto sound = std::make_shared<Sound>();
+    sound->name = std::string(name);
+    sound->channels = info->channels;
+    sound->rate = info->rate;
+    sound->lengthMs = info->lengthMs;
+    sound->native = std::make_shared<Sound::Native>();
+    headless::recordSound(headless::SoundKind::Load, sound->name, {});
+    return sound;
+}
+
+Channel playSound(const SoundRef& sound) {
+    if (!sound) return {};
+    auto& m = machine();
+    const auto overridden = m.soundLengths.find(sound->name);
+    const int32_t length = overridden != m.soundLengths.end() ? overridden->second : sound->lengthMs;
+    m.playbacks.push_back({sound->name, m.clock, length, false});
+    const Channel channel{static_cast<int32_t>(m.playbacks.size() - 1), m.playbacks.size()};
+    headless::recordSound(headless::SoundKind::Play, sound->name, channel);
+    return channel;
+}
+
+bool isPlaying(Channel channel) {
+    const auto* p = headless::playbackOf(channel);
+    return p != nullptr && !p->stopped && machine().clock - p->startedAt < p->lengthMs;
+}
+
+void stopChannel(Channel channel) {
+    auto* p = headless::playbackOf(channel);
+    if (p == nullptr) return;
+    p->stopped = true;
+    headless::recordSound(headless::SoundKind::Stop, p->sound, channel);
+}
+
+void setChannelVolume(Channel channel, float volume) {
+    auto* p = headless::playbackOf(channel);
+    if (p == nullptr) return;
+    headless::recordSound(headless::SoundKind::Volume, p->sound, channel, volume);
+}
+
+// ---------------------------------------------------------------- input
+
+int32_t mouseX() { return machine().input.mouseX; }
+int32_t mouseY() { return machine().input.mouseY; }
+bool mouseButtonHeld(int32_t button) { return machine().input.buttons.contains(button); }
+int32_t wheelPosition() { return machine().input.wheel; }
+
+bool keyHeld(int32_t virtualKey) {
+    if (machine().pollHook) machine().pollHook();
+    return machine().input.keys.contains(virtualKey);
+}
+
+int32_t nextTypedChar() {
+    auto& typed = machine().input.typed;
+    if (typed.empty()) return 0;
+    const int32_t c = typed.front();
+    typed.erase(typed.begin());
+    return c;
+}
+
+bool takeQuitRequest() {
+    const bool requested = machine().input.quitRequested;
+    machine().input.quitRequested = false;
+    return requested;
+}
+
+// ---------------------------------------------------------------- system
+
+int32_t clockMs() { return machine().clock; }
+
+bool askYesNo(std::string_view question) {
+    auto& m = machine();
+    m.questions.emplace_back(question);
+    if (m.answers.empty()) return false;
+    const bool answer = m.answers.front();
+    m.answers.pop_front();
+    return answer;
+}
+
+void openDocument(std::string_view path) {
+    machine().documents.push_back(detail::documentUrl(std::string(path)));
+}
+
+void atProgramEnd(std::function<void()> hook) { machine().endHooks.push_back(std::move(hook)); }
+
+void endProgram() {
+    auto hooks = std::move(machine().endHooks);
+    machine().endHooks.clear();
+    for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) (*hook)();
+    throw headless::ProgramEnded{machine().frames};
+}
+
+std::string environment(std::string_view variable) {
+    const auto found = machine().environment.find(variable);
+    return found == machine().environment.end() ? std::string{} : found->second;
+}
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+// A fresh fake machine and fresh game globals for every test.
+#pragma once
+
+#include "app/EmbeddedFiles.h"
+#include "app/Globals.h"
+#include "platform/headless/control.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::headless::reset();
+        resetGlobals();
+        for (const auto& file : embeddedFiles()) {
+            plat::registerBuiltinFile(file.name, {file.begin, static_cast<size_t>(file.end - file.begin)});
+        }
+        home = std::filesystem::temp_directory_path() /
+               ("quilto-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        plat::headless::setEnvironment("HOME", home.string());
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(home);
+        resetGlobals();
+    }
+
+    std::filesystem::path home;  // HOME of the fake machine: a fresh directory
+};
