@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "input/TAction.h"
+#include "input/TRectMouseInteraction.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,9 @@ void QuiltoMain() {
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
     LevelTitles = plat::loadPicture("incbin::Images/NewLevelTitles.jpg", 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture("incbin::Images/NewLevelTitlesGlow.jpg", 522, 104, 9);
-    // 10. (start button)
+    // 10.
+    StartButton = TRectMouseInteraction::build(static_cast<int32_t>(239.0f * s), static_cast<int32_t>(564.0f * s),
+                                               static_cast<int32_t>(522.0f * s), static_cast<int32_t>(104.0f * s));
     // 11.
     plat::seedRandom(plat::clockMs());
     // 12.

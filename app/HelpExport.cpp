@@ -1,0 +1,75 @@
+#include "app/HelpExport.h"
+
+#include "platform/platform.h"
+
+#include <array>
+#include <random>
+
+namespace {
+
+constexpr const char* DocumentName = "Quilto-Referenz.html";
+constexpr int32_t DeleteRetryMs = 1000;
+// A clash with a file already there is retried under another suffix; a few
+// tries suffice unless something keeps the name taken on purpose.
+constexpr int32_t NameAttempts = 8;
+
+bool isDirectory(const std::string& path) {
+    switch (plat::pathKind(path)) {
+        case plat::PathKind::Directory: return true;
+        // A link to a directory (the user's own TMPDIR, a /tmp that is a link)
+        // still counts: the trailing "/" makes the look-up resolve it.
+        case plat::PathKind::Other: return plat::pathKind(path + "/") == plat::PathKind::Directory;
+        default: return false;
+    }
+}
+
+// Creates a new empty file at prefix + suffix + extension; its name, or "".
+std::string createUnique(const std::string& prefix, const std::string& extension,
+                         std::span<const uint8_t> bytes, const UniqueSuffix& suffix) {
+    for (int32_t attempt = 0; attempt < NameAttempts; ++attempt) {
+        const std::string name = prefix + suffix() + extension;
+        if (plat::writeNewFile(name, bytes)) return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string randomSuffix() {
+    static std::random_device device;
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string out;
+    std::uniform_int_distribution<size_t> pick(0, sizeof digits - 2);
+    for (int i = 0; i < 16; ++i) out += digits[pick(device)];
+    return out;
+}
+
+std::string getTempDir(const UniqueSuffix& suffix) {
+    const std::array<std::string, 5> candidates{plat::environment("TMPDIR"), "/tmp", "/var/tmp",
+                                                plat::environment("HOME"), plat::currentDirectory()};
+    for (std::string d : candidates) {
+        if (!isDirectory(d) || d.find('~') != std::string::npos) continue;
+        if (d.back() != '/' && d.back() != '\\') d += '/';
+        const std::string probe = createUnique(d + "filewritingtest", "", {}, suffix);
+        if (probe.empty()) continue;
+        // A file that will not go within a second does not disqualify d.
+        const int32_t noted = plat::clockMs();
+        do {
+            plat::removeFile(probe);
+        } while (plat::pathKind(probe) != plat::PathKind::None && plat::clockMs() - noted <= DeleteRetryMs);
+        return d;
+    }
+    return {};
+}
+
+void ExportHelp(const UniqueSuffix& suffix) {
+    const std::string dir = getTempDir(suffix);
+    const std::string path = dir + DocumentName;
+    std::string opened = path;
+    if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + DocumentName)) {
+        // Keeps ".html" so that the copy opens as a web page should the rename fail.
+        const std::string copy = createUnique(dir + "Quilto-Referenz-", ".html", *document, suffix);
+        if (!copy.empty() && !plat::renameFile(copy, path)) opened = copy;
+    }
+    plat::openDocument(opened);
+}

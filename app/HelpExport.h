@@ -1,0 +1,25 @@
+// Exporting the built-in manual and opening it with the system's default
+// application. Nothing is reported on failure; the game goes on at once.
+//
+// Shared temporary directories let other users plant links under names the
+// game writes to, so every file made here is new, uniquely named and created
+// without following links; the manual reaches its fixed name by a rename,
+// which replaces a planted link instead of writing through it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A fresh, hard-to-guess suffix for each new file name (random by default;
+// tests pass their own to plant files at the names the export will use).
+using UniqueSuffix = std::function<std::string()>;
+std::string randomSuffix();
+
+// The first of $TMPDIR, /tmp, /var/tmp, $HOME and the current directory that
+// is a directory without "~" in its name and in which a new file could just
+// be created; always ending in "/" or "\", or "" when none qualifies.
+std::string getTempDir(const UniqueSuffix& suffix = randomSuffix);
+
+// The help icon's action: the manual to getTempDir() + "Quilto-Referenz.html"
+// and opened there, or the uniquely named copy opened when the rename is refused.
+void ExportHelp(const UniqueSuffix& suffix = randomSuffix);

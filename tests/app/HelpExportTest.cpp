@@ -1,0 +1,141 @@
+#include "app/HelpExport.h"
+
+#include "support/Fixture.h"
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using plat::headless::documentsOpened;
+using plat::headless::setEnvironment;
+using plat::headless::unsetEnvironment;
+
+namespace {
+
+const std::string Manual = "<html><body>Anleitung</body></html>";
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Suffixes handed out in order, so a test knows every name the export tries.
+UniqueSuffix scripted(std::deque<std::string> names) {
+    auto queue = std::make_shared<std::deque<std::string>>(std::move(names));
+    auto spare = std::make_shared<int>(0);
+    return [queue, spare] {
+        if (queue->empty()) return "spare" + std::to_string((*spare)++);
+        std::string next = queue->front();
+        queue->pop_front();
+        return next;
+    };
+}
+
+bool holdsProbe(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("filewritingtest")) return true;
+    return false;
+}
+
+class HelpExportTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        plat::registerBuiltinFile("Quilto-Referenz.html",
+                                  {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
+        tmp = home / "tmp";
+        fs::create_directories(tmp);
+        victim = home / "precious.txt";
+        put(victim, "the player's own file");
+    }
+    fs::path tmp, victim;
+};
+
+TEST_F(HelpExportTest, CandidatesFollowTheTmpdirRules) {
+    fs::create_directories(home / "a~b");
+    fs::create_directories(home / "back\\");
+    put(home / "plain-file", "x");
+    struct Case {
+        const char* what;
+        std::optional<std::string> tmpdir;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no trailing separator", tmp.string(), tmp.string() + "/"},
+        {"trailing separator kept", tmp.string() + "/", tmp.string() + "/"},
+        {"unset", std::nullopt, "/tmp/"},
+        {"empty", std::string(), "/tmp/"},
+        {"tilde anywhere", (home / "a~b").string(), "/tmp/"},
+        {"ends in a backslash", (home / "back\\").string(), (home / "back\\").string()},
+        {"missing directory", (home / "nowhere").string(), "/tmp/"},
+        {"a file, not a directory", (home / "plain-file").string(), "/tmp/"},
+    };
+    for (const auto& c : cases) {
+        if (c.tmpdir) setEnvironment("TMPDIR", *c.tmpdir);
+        else unsetEnvironment("TMPDIR");
+        EXPECT_EQ(getTempDir(), c.expected) << c.what;
+    }
+    EXPECT_FALSE(holdsProbe(tmp));
+    EXPECT_FALSE(holdsProbe(home));  // the backslash probe lands in home as "back\filewritingtest…"
+}
+
+TEST_F(HelpExportTest, ALinkPlantedAtTheProbeNameIsNeverWrittenThrough) {
+    setEnvironment("TMPDIR", tmp.string());
+    fs::create_symlink(victim, tmp / "filewritingtestguessed");
+    fs::create_symlink(victim, tmp / "filewritingtest");  // the old fixed name
+    EXPECT_EQ(getTempDir(scripted({"guessed", "fresh"})), tmp.string() + "/");
+    EXPECT_EQ(contents(victim), "the player's own file");
+    EXPECT_TRUE(fs::is_symlink(tmp / "filewritingtestguessed"));
+    EXPECT_FALSE(fs::exists(tmp / "filewritingtestfresh"));
+}
+
+TEST_F(HelpExportTest, TheManualIsWrittenOpenedAndReplacedOnEveryExport) {
+    setEnvironment("TMPDIR", tmp.string());
+    ExportHelp();
+    ExportHelp();
+    EXPECT_EQ(contents(tmp / "Quilto-Referenz.html"), Manual);
+    ASSERT_EQ(documentsOpened().size(), 2u);
+    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz.html");
+    EXPECT_EQ(documentsOpened()[1], documentsOpened()[0]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator{}), 1);
+}
+
+TEST_F(HelpExportTest, PlantedLinksAtTheDocumentNamesAreReplacedNotFollowed) {
+    setEnvironment("TMPDIR", tmp.string());
+    fs::create_symlink(victim, tmp / "Quilto-Referenz.html");
+    fs::create_symlink(victim, tmp / "Quilto-Referenz-taken.html");
+    ExportHelp(scripted({"probe", "taken", "free"}));
+    EXPECT_EQ(contents(victim), "the player's own file");
+    EXPECT_FALSE(fs::is_symlink(tmp / "Quilto-Referenz.html"));
+    EXPECT_EQ(contents(tmp / "Quilto-Referenz.html"), Manual);
+    EXPECT_TRUE(fs::is_symlink(tmp / "Quilto-Referenz-taken.html"));
+    EXPECT_FALSE(fs::exists(tmp / "Quilto-Referenz-free.html"));
+    ASSERT_EQ(documentsOpened().size(), 1u);
+    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz.html");
+}
+
+TEST_F(HelpExportTest, WhenTheRenameIsRefusedTheUniqueCopyIsOpened) {
+    setEnvironment("TMPDIR", tmp.string());
+    fs::create_directories(tmp / "Quilto-Referenz.html" / "inside");
+    ExportHelp(scripted({"probe", "copy"}));
+    EXPECT_EQ(contents(tmp / "Quilto-Referenz-copy.html"), Manual);
+    ASSERT_EQ(documentsOpened().size(), 1u);
+    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz-copy.html");
+}
+
+TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
+    const fs::path odd = home / "mit Leer zeichen & ä";
+    fs::create_directories(odd);
+    setEnvironment("TMPDIR", odd.string());
+    ExportHelp();
+    ASSERT_EQ(documentsOpened().size(), 1u);
+    const std::string& url = documentsOpened()[0];
+    EXPECT_EQ(url, plat::fileUrl(odd.string() + "/Quilto-Referenz.html"));
+    EXPECT_NE(url.find("mit%20Leer%20zeichen%20%26%20%C3%A4/Quilto-Referenz.html"), std::string::npos) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
+}
+
+}  // namespace
