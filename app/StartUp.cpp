@@ -3,8 +3,8 @@
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/ScreenFrame.h"
 #include "input/TAction.h"
-#include "input/TRectMouseInteraction.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,8 +56,7 @@ void QuiltoMain() {
     LevelTitles = plat::loadPicture("incbin::Images/NewLevelTitles.jpg", 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture("incbin::Images/NewLevelTitlesGlow.jpg", 522, 104, 9);
     // 10.
-    StartButton = TRectMouseInteraction::build(static_cast<int32_t>(239.0f * s), static_cast<int32_t>(564.0f * s),
-                                               static_cast<int32_t>(522.0f * s), static_cast<int32_t>(104.0f * s));
+    StartButton = BuildStartButton();
     // 11.
     plat::seedRandom(plat::clockMs());
     // 12.
