@@ -109,7 +109,7 @@ public:
         auto left = std::make_shared<int32_t>(frames);
         return then([key, left] {
             auto& in = plat::headless::input();
-            if (*left-- > 0) {
+            if ((*left)-- > 0) {
                 in.keys.insert(key);
                 return Step::Again;
             }
