@@ -2,6 +2,7 @@
 
 #include "support/Cells.h"
 #include "support/Fixture.h"
+#include "support/Growth.h"
 
 #include <algorithm>
 #include <array>
@@ -86,17 +87,8 @@ TEST_F(TBricksBuild, AHoleRightAfterStartLeftoversIsFoundToo) {
 TEST_F(TBricksBuild, ASevenCellRingClosesAHoleByItself) {
     // Around (11,11) from the corner (10,10), leaving the corner (12,10) out.
     const Cells ring{{10, 11}, {10, 12}, {11, 12}, {12, 12}, {12, 11}, {11, 10}};
-    // Learn each draw by growing one cell more with the draws found so far.
-    std::vector<int32_t> draws;
-    for (const auto& [x, y] : ring) {
-        TBricks::AllPointList.reset();
-        TBricks::AllPointCandidats.reset();
-        scriptRandomInts(draws);
-        auto grown = TBricks::build(10, 10, static_cast<int32_t>(draws.size() + 1), red);
-        const int32_t index = grown->Candidats->find(x, y);
-        ASSERT_GE(index, 0) << "(" << x << ", " << y << ") is no candidate";
-        draws.push_back(index);
-    }
+    const auto draws = drawsToGrow(10, 10, ring);
+    ASSERT_EQ(std::count(draws.begin(), draws.end(), -1), 0);
     ASSERT_EQ(Bloody_whole, 0);
     TBricks::AllPointList.reset();
     TBricks::AllPointCandidats.reset();
