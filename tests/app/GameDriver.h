@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,17 +104,19 @@ public:
     GameDriver& waitUntil(std::function<bool()> condition) {
         return then([condition = std::move(condition)] { return condition() ? Step::Pass : Step::Again; });
     }
-    // Holds `key` for `frames` frames, then lets it go; the next step sees
-    // the last frame in which it was held.
-    GameDriver& hold(int32_t key, int32_t frames = 1) {
+    // Holds `key` for `frames` frames; the next step sees the last frame in
+    // which it was held. The player lets go during the key wait that the
+    // game starts after that frame, or, with `atOnce` (for a frame the game
+    // does not wait after), before the next frame.
+    GameDriver& hold(int32_t key, int32_t frames = 1, bool atOnce = false) {
         auto left = std::make_shared<int32_t>(frames);
-        return then([key, left] {
-            auto& in = plat::headless::input();
+        return then([this, key, left, atOnce] {
             if ((*left)-- > 0) {
-                in.keys.insert(key);
+                plat::headless::input().keys.insert(key);
                 return Step::Again;
             }
-            in.keys.erase(key);
+            if (atOnce) plat::headless::input().keys.erase(key);
+            else releaseSoon.insert(key);
             return Step::Pass;
         });
     }
@@ -180,6 +183,8 @@ private:
         lastPresentClock = plat::headless::clock();
         polls = 0;
         readLastFrame();
+        for (const int32_t key : releaseSoon) plat::headless::input().keys.erase(key);
+        releaseSoon.clear();
         while (!steps.empty()) {
             const Step step = steps.front()();
             if (step == Step::Again) return;
@@ -194,7 +199,11 @@ private:
     // every key after a moment, and holding it takes time.
     void onPoll() {
         if (++polls > 20) plat::headless::advanceClock(1);
-        if (polls > 60) plat::headless::input().keys.clear();
+        if (polls > 60) {
+            plat::headless::input().keys.clear();
+            releaseSoon.clear();
+        }
+        if (polls > 1000000) throw std::runtime_error("the game waits for a key that is not held");
     }
 
     void readLastFrame() {
@@ -219,6 +228,7 @@ private:
     }
 
     std::deque<std::function<Step()>> steps;
+    std::set<int32_t> releaseSoon;
     Screen current = Screen::StartUp;
     std::set<std::string> lastPictures;
     std::vector<std::string> lastPictureList;

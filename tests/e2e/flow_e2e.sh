@@ -16,9 +16,9 @@ shot() {
 # RMSE (0..1) between two screenshots inside a box WxH+X+Y.
 differs() {
     local box=$1 a=$2 b=$3 e
-    e=$(compare -metric RMSE <(convert "$WORK/$a.png" -crop "$box" +repage png:-) \
-                             <(convert "$WORK/$b.png" -crop "$box" +repage png:-) null: 2>&1 |
-        sed -n 's/.*(\(.*\)).*/\1/p')
+    convert "$WORK/$a.png" -crop "$box" +repage "$WORK/crop-a.png"
+    convert "$WORK/$b.png" -crop "$box" +repage "$WORK/crop-b.png"
+    e=$(compare -metric RMSE "$WORK/crop-a.png" "$WORK/crop-b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
     echo "$a vs $b in $box: RMSE $e"
     awk -v e="$e" 'BEGIN { exit !(e > 0.03) }'
 }
