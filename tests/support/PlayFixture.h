@@ -33,7 +33,10 @@ protected:
         TotalLen = 1000000;
         Bfly.assign(CntAllBfly, nullptr);
         // What Won was when each frame was presented, before the menu ran.
-        plat::headless::setInputScript([this](int32_t) { wonAtPresent.push_back(Won); });
+        plat::headless::setInputScript([this](int32_t) {
+            wonAtPresent.push_back(Won);
+            if (stopWhenWon && Won == 1) throw StopAtPresent{};
+        });
     }
 
     static plat::PictureRef picture(const std::string& name) {
@@ -118,4 +121,8 @@ protected:
     }
 
     std::vector<uint8_t> wonAtPresent;
+    // Thrown from the present of the frame in which Won became 1, so a test
+    // sees the solved puzzle before the menu replaces it.
+    struct StopAtPresent {};
+    bool stopWhenWon = false;
 };
