@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+#include "effects/TBfly.h"
+
 uint8_t MusicOn = 1;
 uint8_t SoundOn = 1;
 uint8_t BigSize = 1;
@@ -89,4 +91,5 @@ void resetGlobals() {
     ini_file_name.clear();
     // Type-level globals (TBricks::AllPointList, TBfly::Image, …) are reset
     // here too, by the parts that own them.
+    TBfly::resetTypeGlobals();
 }
