@@ -35,7 +35,7 @@ bool ensureAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    b.slotPlayback.assign(static_cast<size_t>(Mix_AllocateChannels(InitialSlots)), 0);
+    b.slots.resize(static_cast<size_t>(Mix_AllocateChannels(InitialSlots)));
     b.audioOpen = true;
     return true;
 }
@@ -43,21 +43,21 @@ bool ensureAudio() {
 // A slot that plays nothing now; more slots when every one is busy.
 int freeSlot() {
     auto& b = backend();
-    const int count = static_cast<int>(b.slotPlayback.size());
+    const int count = static_cast<int>(b.slots.size());
     for (int slot = 0; slot < count; ++slot) {
         if (Mix_Playing(slot) == 0) return slot;
     }
     const int grown = Mix_AllocateChannels(count * 2);
     if (grown <= count) return -1;
-    b.slotPlayback.resize(static_cast<size_t>(grown), 0);
+    b.slots.resize(static_cast<size_t>(grown));
     return count;
 }
 
 // The slot of a playback that is still the slot's current one, or -1.
 int slotOf(Channel channel) {
     const auto& b = backend();
-    if (!b.audioOpen || channel.slot < 0 || channel.slot >= static_cast<int32_t>(b.slotPlayback.size())) return -1;
-    if (channel.playback == 0 || b.slotPlayback[static_cast<size_t>(channel.slot)] != channel.playback) return -1;
+    if (!b.audioOpen || channel.slot < 0 || channel.slot >= static_cast<int32_t>(b.slots.size())) return -1;
+    if (channel.playback == 0 || b.slots[static_cast<size_t>(channel.slot)].playback != channel.playback) return -1;
     return channel.slot;
 }
 
@@ -67,6 +67,7 @@ void closeAudio() {
     auto& b = backend();
     if (!b.audioOpen) return;
     Mix_HaltChannel(-1);
+    b.slots.clear();
     Mix_CloseAudio();
     Mix_Quit();
     b.audioOpen = false;
@@ -100,7 +101,7 @@ Channel playSound(const SoundRef& sound) {
     if (slot < 0) return {};
     Mix_Volume(slot, MIX_MAX_VOLUME);  // a slot keeps the volume of its last playback
     if (Mix_PlayChannel(slot, sound->native->chunk, 0) != slot) return {};
-    b.slotPlayback[static_cast<size_t>(slot)] = ++b.lastPlayback;
+    b.slots[static_cast<size_t>(slot)] = {++b.lastPlayback, sound->native};
     return {slot, b.lastPlayback};
 }
 

@@ -44,7 +44,13 @@ struct Backend {
 
     bool audioTried = false;
     bool audioOpen = false;
-    std::vector<uint64_t> slotPlayback;  // the playback each mixer slot belongs to
+    // Per mixer slot: its latest playback, and that playback's sound, kept
+    // alive while it plays even when the game drops its last reference.
+    struct Slot {
+        uint64_t playback = 0;
+        std::shared_ptr<Sound::Native> sound;
+    };
+    std::vector<Slot> slots;
     uint64_t lastPlayback = 0;
 
     int32_t wheel = 0;

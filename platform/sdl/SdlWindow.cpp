@@ -102,12 +102,13 @@ void presentFrame() {
     const int64_t due = b.schedule.due(since(Clock::now()));
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
     if (b.renderer != nullptr) {
+        // Mapped right before the first swap: a frame swapped while the window
+        // is still unmapped is lost under GLX and the window would stay black.
+        const bool first = !b.shown;
+        if (first) SDL_ShowWindow(b.window);
+        b.shown = true;
         SDL_RenderPresent(b.renderer);
-        if (!b.shown) {
-            SDL_ShowWindow(b.window);
-            b.shown = true;
-            sdl::timingMark("first-frame");
-        }
+        if (first) sdl::timingMark("first-frame");
     }
     ++b.presents;
     sdl::processEvents();

@@ -9,7 +9,8 @@ import numpy as np
 from common import IMAGES, cairo_to_rgba, premul_downsample, save_png_rgba
 
 FW, FH, SS = 120, 140, 4
-CX, CY = 60.0, 72.0
+CX, CY = 60.0, 71.0
+SCALE = 0.86      # wingspan about 94 px of the 120 px cell
 
 
 # ------------------------------------------------------------------ wing outlines (right wing)
@@ -192,8 +193,8 @@ def k_swallowtail(ctx, wing, s):
         for p in fore_edge_points(s, 6, 3.5):
             disc(ctx, *p, 2.0, (1.0, 0.9, 0.4))
     else:
-        band(ctx, [(4, 2), (20, 30)], 6, BLACK)
-        edge(ctx, hind_path, s, 9, BLACK)
+        band(ctx, [(4, 2), (16, 26)], 4, BLACK)
+        edge(ctx, hind_path, s, 6.5, BLACK)
         for p in hind_edge_points(s, 5, 5):
             disc(ctx, *p, 2.4, (0.3, 0.55, 1.0))
         for p in hind_edge_points(s, 5, 1.5):
@@ -415,7 +416,18 @@ def draw_wings(ctx, pattern, shape, open_frac, side):
         ctx.restore()
         ctx.set_line_width(0.9)
         ctx.set_source_rgba(0, 0, 0, 0.6)
+        ctx.stroke_preserve()
+        ctx.new_path()
+        # the fringe of fine scales along the wing edge, light dashes
+        ctx.save()
+        ctx.scale(side * open_frac, 1.0)
+        path(ctx, s)
+        ctx.restore()
+        ctx.set_dash([1.6, 1.6])
+        ctx.set_line_width(1.1)
+        ctx.set_source_rgba(1.0, 0.97, 0.88, 0.55 * open_frac ** 0.7)
         ctx.stroke()
+        ctx.set_dash([])
 
 
 def draw_body(ctx, col):
@@ -467,6 +479,7 @@ def make_sheet(n):
         ctx.rectangle(c * FW, r * FH, FW, FH)
         ctx.clip()
         ctx.translate(c * FW + CX, r * FH + CY)
+        ctx.scale(SCALE, SCALE)
         # soft contact shadow gives depth on the field
         for side in (1, -1):
             ctx.save()

@@ -5,7 +5,9 @@ import os
 import cairo
 import numpy as np
 
-from common import IMAGES, blur, cairo_to_rgba, premul_downsample, save_png_rgba, fit_text_mask, paste_center
+from PIL import Image, ImageDraw
+
+from common import IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
 from pictures import rounded_rect, star_path
 
 C = 166          # cell size
@@ -187,27 +189,29 @@ def icon_sound(ctx, off):
         cross_out(ctx, C / 2, y + TILE / 2, 36)
 
 
-def arrow(ctx, x0, y0, x1, y1):
-    """Thick arrow from (x0,y0) to (x1,y1), head at (x1,y1)."""
+def arrow(ctx, x0, y0, x1, y1, shaft=6.0, head_w=18.0, head_l=13.0):
+    """A filled arrow polygon from (x0, y0) to its tip at (x1, y1)."""
     ang = math.atan2(y1 - y0, x1 - x0)
-    ctx.set_line_width(5)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    hx, hy = x1 - 9 * math.cos(ang), y1 - 9 * math.sin(ang)
-    ctx.move_to(x0, y0)
-    ctx.line_to(hx, hy)
-    ctx.stroke()
-    ctx.move_to(x1, y1)
-    for da in (2.5, -2.5):
-        ctx.line_to(x1 + 14 * math.cos(ang + da), y1 + 14 * math.sin(ang + da))
+    L = math.hypot(x1 - x0, y1 - y0)
+    ctx.save()
+    ctx.translate(x0, y0)
+    ctx.rotate(ang)
+    ctx.move_to(0, -shaft / 2)
+    ctx.line_to(L - head_l, -shaft / 2)
+    ctx.line_to(L - head_l, -head_w / 2)
+    ctx.line_to(L, 0)
+    ctx.line_to(L - head_l, head_w / 2)
+    ctx.line_to(L - head_l, shaft / 2)
+    ctx.line_to(0, shaft / 2)
     ctx.close_path()
+    ctx.restore()
     ctx.fill()
 
 
 def icon_window(ctx, inward):
     x, y = tile(ctx, (0.45, 0.75, 0.95), (0.12, 0.35, 0.65))
     cx, cy = C / 2, y + TILE / 2
-    ww, wh = (44, 36) if inward else (56, 44)
-    # window
+    ww, wh = 46, 36
     wx, wy = cx - ww / 2, cy - wh / 2
     rounded_rect(ctx, wx + 1.5, wy + 2.5, ww, wh, 4)
     ctx.set_source_rgba(0, 0.1, 0.3, 0.4)
@@ -222,15 +226,15 @@ def icon_window(ctx, inward):
         ctx.arc(wx + 6 + i * 6, wy + 5, 2.2, 0, 2 * math.pi)
         ctx.set_source_rgb(*col)
         ctx.fill()
-    white(ctx)
-    d_out, d_in = 50, (32 if inward else 38)
+    near = (ww / 2 + 4, wh / 2 + 4)
+    far = (46, 44)
     for sx, sy in [(-1, -1), (1, -1), (1, 1), (-1, 1)]:
-        a = (cx + sx * d_out * 0.78, cy + sy * d_out * 0.74)
-        b = (cx + sx * d_in * 0.92, cy + sy * d_in * 0.8)
-        if inward:
-            arrow(ctx, a[0], a[1], b[0] + sx * 2, b[1] + sy * 2)
-        else:
-            arrow(ctx, b[0] + sx * 3, b[1] + sy * 3, a[0] + sx * 2, a[1] + sy * 2)
+        a = (cx + sx * far[0], cy + sy * far[1])
+        b = (cx + sx * near[0], cy + sy * near[1])
+        p, q = (a, b) if inward else (b, a)
+        for off, col in [(2.0, (0, 0.1, 0.3, 0.4)), (0.0, (1, 1, 1, 1))]:
+            ctx.set_source_rgba(*col)
+            arrow(ctx, p[0] + off * 0.6, p[1] + off, q[0] + off * 0.6, q[1] + off)
 
 
 def icon_help(ctx):
@@ -330,10 +334,23 @@ def make_icons():
 
 def make_captions():
     sheet = np.zeros((3 * C, 3 * C, 4))
+    # one font size for all nine captions: the largest at which the widest fits
+    size = 40 * 4
+    while True:
+        f = font("dosis_xb", size)
+        if max(f.getbbox(t)[2] - f.getbbox(t)[0] for t in CAPTIONS) <= (C - 12) * 4 and \
+                f.getbbox("ÄÖgß")[3] - f.getbbox("ÄÖgß")[1] <= 24 * 4:
+            break
+        size -= 2
+    asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(CAPTIONS):
         r, c = divmod(i, 3)
-        m = fit_text_mask(text, "dosis_xb", C - 14, 22, start=40)
-        M = paste_center(np.zeros((C, C)), m, C / 2, 13)
+        im = Image.new("L", (C * 4, 30 * 4), 0)
+        l, t, rr, b = f.getbbox(text)
+        ImageDraw.Draw(im).text(((C * 4 - (rr - l)) / 2 - l, 3 * 4 - asc[1]), text, font=f, fill=255)
+        m = downsample(np.asarray(im, dtype=float) / 255.0, 4)
+        M = np.zeros((C, C))
+        M[:m.shape[0], :m.shape[1]] = m
         sh = np.clip(blur(np.roll(M, 1, axis=0), 1.8) * 1.6, 0, 1) * 0.85
         alpha = M + sh * (1 - M)
         col = np.where(alpha > 1e-6, M / np.maximum(alpha, 1e-6), 0)

@@ -5,6 +5,7 @@ import os
 import cairo
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 from common import (IMAGES, blur, downsample, edge_fade, fit_text_mask, paste_center,
                     save_black_keyed_jpeg, save_jpeg, save_png_rgba, cairo_to_rgba,
@@ -137,11 +138,24 @@ def make_star():
     c = S / 2.0
     # soft halo
     g = cairo.RadialGradient(c, c, 0, c, c, c)
-    for p, a in [(0.0, 0.75), (0.2, 0.5), (0.45, 0.22), (0.7, 0.07), (1.0, 0.0)]:
+    for p, a in [(0.0, 0.85), (0.22, 0.55), (0.45, 0.26), (0.7, 0.08), (0.97, 0.0), (1.0, 0.0)]:
         g.add_color_stop_rgba(p, 1.0, 0.85, 0.35, a)
     ctx.set_source(g)
     ctx.paint()
-    ro, ri = 38.0, 16.0
+    # faint rays between the points
+    for i in range(10):
+        a = math.radians(-90 + 18 + i * 36 + (0 if i % 2 else 0))
+        L = 50 if i % 2 == 0 else 40
+        ctx.move_to(c, c)
+        ctx.line_to(c + L * math.cos(a - 0.05), c + L * math.sin(a - 0.05))
+        ctx.line_to(c + L * math.cos(a + 0.05), c + L * math.sin(a + 0.05))
+        ctx.close_path()
+        rg = cairo.RadialGradient(c, c, 0, c, c, L)
+        rg.add_color_stop_rgba(0, 1, 0.95, 0.7, 0.55)
+        rg.add_color_stop_rgba(1, 1, 0.9, 0.5, 0.0)
+        ctx.set_source(rg)
+        ctx.fill()
+    ro, ri = 41.0, 17.5
     # bevelled star: every point split into a light and a dark facet
     pts = []
     for i in range(10):
@@ -181,46 +195,49 @@ def make_star():
 
 
 # ---------------------------------------------------------------- background
-def fbm(shape, rng, octaves=6, base=4, persistence=0.55):
-    H, W = shape
-    out = np.zeros(shape)
-    amp, total = 1.0, 0.0
-    for o in range(octaves):
-        n = base * 2 ** o
-        grid = rng.standard_normal((n + 3, int(n * W / H) + 3))
-        from scipy import ndimage
-        z = ndimage.zoom(grid, (H / n, H / n), order=3, mode="reflect")
-        out += amp * z[:H, :W]
-        total += amp
-        amp *= persistence
-    return out / total
-
-
 def make_background():
+    """Dark marble: a cloudy violet-grey ground with soft, domain-warped veins (zero crossings of
+    warped fractal noise), a few bright, most faint; drawn at twice its size it fills the window."""
     H, W = 480, 504
     rng = np.random.default_rng(20261218)
+
+    def field(sigma, pad=80):
+        n = rng.standard_normal((H + 2 * pad, W + 2 * pad))
+        f = ndimage.gaussian_filter(n, sigma, mode="wrap")[pad:pad + H, pad:pad + W]
+        return f / f.std()
+
+    def fbm(sigmas, weights):
+        return sum(w * field(s) for s, w in zip(sigmas, weights)) / sum(weights)
+
     Y, X = np.mgrid[0:H, 0:W].astype(float)
-    t1 = fbm((H, W), rng, 6, 3)
-    t2 = fbm((H, W), rng, 5, 2)
-    t3 = fbm((H, W), rng, 6, 5)
-    v1 = np.sin((X * 0.9 + Y * 0.45) / 38.0 + t1 * 7.0)
-    v2 = np.sin((X * -0.35 + Y * 0.95) / 55.0 + t2 * 6.0)
-    veins1 = (1 - np.abs(v1)) ** 9
-    veins2 = (1 - np.abs(v2)) ** 14
-    cloud = (t3 - t3.min()) / (t3.max() - t3.min())
-    base = lerp_colors([(0.0, (0.035, 0.04, 0.075)), (0.5, (0.075, 0.08, 0.13)),
-                        (1.0, (0.13, 0.12, 0.2))], cloud)
-    vein_col = np.array([0.36, 0.38, 0.52])
-    vein2_col = np.array([0.42, 0.33, 0.5])
-    rgb = base + vein_col * veins1[..., None] * 0.45 + vein2_col * veins2[..., None] * 0.3
-    # fine grain
-    grain = rng.standard_normal((H, W))
-    from scipy import ndimage
-    grain = ndimage.gaussian_filter(grain, 0.7)
-    rgb = rgb * (1 + 0.06 * grain[..., None])
-    # gentle vignette
+    wx = fbm([70, 30, 12], [1, .5, .25]) * 40
+    wy = fbm([70, 30, 12], [1, .5, .25]) * 40
+
+    def warp(f):
+        return ndimage.map_coordinates(f, [np.clip(Y + wy, 0, H - 1), np.clip(X + wx, 0, W - 1)],
+                                       order=1, mode="nearest")
+
+    cloud = fbm([110, 45, 18, 7], [1, .6, .3, .15])
+    n1 = warp(fbm([80, 35, 14, 5, 2], [1, .5, .25, .1, .03]))
+    n2 = warp(fbm([40, 16, 6, 2.5], [1, .5, .22, .06]))
+    n3 = warp(fbm([30, 12, 4], [1, .5, .2]))
+    mod1 = np.clip(0.7 + 0.6 * fbm([60, 20], [1, .4]), 0, 1)
+    mod2 = np.clip(0.45 + 0.6 * fbm([50, 20], [1, .4]), 0, 1)
+    v1 = np.exp(-(n1 / 0.05) ** 2) * mod1
+    h1 = np.exp(-(n1 / 0.28) ** 2) * mod1
+    v2 = np.exp(-(n2 / 0.04) ** 2) * mod2
+    v3 = np.exp(-((n3 - 0.6) / 0.05) ** 2) * 0.5
+    c = (cloud - cloud.min()) / (cloud.max() - cloud.min())
+    rgb = lerp_colors([(0.0, (0.028, 0.030, 0.058)), (0.55, (0.075, 0.07, 0.135)),
+                       (1.0, (0.14, 0.125, 0.22))], c)
+    rgb = rgb + np.array([0.20, 0.21, 0.33]) * h1[..., None] * 0.38
+    rgb = rgb + np.array([0.62, 0.64, 0.78]) * v1[..., None] * 0.42
+    rgb = rgb + np.array([0.42, 0.38, 0.58]) * v2[..., None] * 0.27
+    rgb = rgb + np.array([0.3, 0.3, 0.45]) * v3[..., None] * 0.2
+    grain = ndimage.gaussian_filter(rng.standard_normal((H, W)), 0.7)
+    rgb = rgb * (1 + 0.045 * grain[..., None])
     d = np.hypot((X - W / 2) / W, (Y - H / 2) / H)
-    rgb = rgb * (1 - 0.35 * d[..., None] ** 2)
+    rgb = rgb * (1 - 0.4 * d[..., None] ** 2)
     save_jpeg(np.clip(rgb, 0, 1), os.path.join(IMAGES, "Background-504x480.jpg"), quality=90)
 
 
