@@ -100,10 +100,13 @@ def to_u8(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
 
 
-def save_black_keyed_jpeg(rgb, path, snap=6):
-    """rgb float HxWx3 0..1 on black. Snap near-black to pure black, save 4:4:4 q92."""
+def save_black_keyed_jpeg(rgb, path, cut=20):
+    """rgb float HxWx3 0..1 on black, keyed on pure black by the game. Pixels darker than `cut`/255
+    (the faint outer tail of the glows) become pure black: the glow then ends at about the
+    brightness of the dark background instead of in a dark ring, and every flat area is exactly 0.
+    Saved with full chroma (4:4:4) at quality 92."""
     a = to_u8(rgb)
-    dark = a.max(axis=2) < snap
+    dark = a.max(axis=2) < cut
     a[dark] = 0
     Image.fromarray(a, "RGB").save(path, "JPEG", quality=92, subsampling=0, optimize=True)
 

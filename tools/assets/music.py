@@ -183,7 +183,7 @@ class Composer:
             b += BAR
         # B: D minor episode, clarinet, celesta, walking bass, no drums until the last four bars
         for i, c in enumerate(B_CH):
-            v = self.phrase_vel(i % 4, 4, 72, 88)
+            v = self.phrase_vel(i % 4, 4, 66, 82)
             self.melody("clar", b, B_MEL[i], int(v))
             self.piano_chords(b, c, 42)
             self.pad(b, c, 50, tr="strings")
@@ -197,7 +197,7 @@ class Composer:
             b += BAR
         # A3: piano theme doubled by strings an octave below, fullest texture
         for i, c in enumerate(A3_CH):
-            v = self.phrase_vel(i, 8, 78, 94)
+            v = self.phrase_vel(i, 8, 86, 104)
             self.melody("piano", b, A3_MEL[i], int(v))
             self.melody("strings", b, A3_MEL[i], int(v) - 24, octave=-12)
             self.harp(b, c, 56)

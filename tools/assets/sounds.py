@@ -109,7 +109,7 @@ def wrong():
     sos = signal.butter(2, 2200, "lowpass", fs=SR, output="sos")
     x = signal.sosfilt(sos, x)
     st = np.stack([x, np.roll(x, 20)], axis=1)
-    return finish(st, n, -5.0, 0.015)
+    return finish(st, n, -8.0, 0.015)
 
 
 # ---------------------------------------------------------------- applause
