@@ -15,13 +15,9 @@ DOCS = os.path.join(ROOT, "docs")
 BUILD = os.environ.get("QUILTO_ASSET_TMP", os.path.join(ROOT, "build-assets"))
 
 FONTS = {
-    "lobster": "/usr/share/fonts/opentype/lobster/lobster.otf",          # Lobster Two Bold Italic, OFL
-    "leckerli": "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",  # OFL
-    "dosis_xb": "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",   # OFL
-    "dosis_b": "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf",         # OFL
-    "dosis_sb": "/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf",    # OFL
-    "cabin_b": "/usr/share/fonts/opentype/cabin/Cabin-Bold.otf",         # OFL
-    "dejavu_b": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  # Bitstream Vera licence
+    "lobster": "/usr/share/fonts/opentype/lobster/lobster.otf",          # Lobster Two Bold Italic, OFL 1.1
+    "dosis_xb": "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",   # Dosis ExtraBold, OFL 1.1
+    "dejavu_b": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  # contact-sheet labels only
 }
 
 
