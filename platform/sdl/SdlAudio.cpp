@@ -1,0 +1,126 @@
+// Sounds on SDL_mixer. Audio is started on its own, apart from video, so a
+// machine without an audio device plays silently and everything else works:
+// sounds still load (with their sizes read from the Ogg header) and every
+// play returns a Channel that never plays.
+//
+// Volume: setChannelVolume passes round(volume * 128) to Mix_Volume; values
+// above 1.0 are passed on and the mixer clamps them at 128 (full volume).
+// Negative values count as 0 (Mix_Volume reads -1 as "only ask").
+#include "platform/sdl/SdlState.h"
+
+#include "platform/common/MediaInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+Sound::Native::~Native() {
+    if (sdl::tornDown || chunk == nullptr) return;
+    Mix_FreeChunk(chunk);  // halts the slots still playing it
+}
+
+namespace sdl {
+
+namespace {
+
+constexpr int InitialSlots = 32;
+
+bool ensureAudio() {
+    auto& b = backend();
+    if (b.audioTried) return b.audioOpen;
+    b.audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    b.slots.resize(static_cast<size_t>(Mix_AllocateChannels(InitialSlots)));
+    b.audioOpen = true;
+    return true;
+}
+
+// A slot that plays nothing now; more slots when every one is busy.
+int freeSlot() {
+    auto& b = backend();
+    const int count = static_cast<int>(b.slots.size());
+    for (int slot = 0; slot < count; ++slot) {
+        if (Mix_Playing(slot) == 0) return slot;
+    }
+    const int grown = Mix_AllocateChannels(count * 2);
+    if (grown <= count) return -1;
+    b.slots.resize(static_cast<size_t>(grown));
+    return count;
+}
+
+// The slot of a playback that is still the slot's current one, or -1.
+int slotOf(Channel channel) {
+    const auto& b = backend();
+    if (!b.audioOpen || channel.slot < 0 || channel.slot >= static_cast<int32_t>(b.slots.size())) return -1;
+    if (channel.playback == 0 || b.slots[static_cast<size_t>(channel.slot)].playback != channel.playback) return -1;
+    return channel.slot;
+}
+
+}  // namespace
+
+void closeAudio() {
+    auto& b = backend();
+    if (!b.audioOpen) return;
+    Mix_HaltChannel(-1);
+    b.slots.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    b.audioOpen = false;
+}
+
+}  // namespace sdl
+
+SoundRef loadSound(std::string_view name) {
+    std::vector<uint8_t> storage;
+    const auto bytes = sdl::assetBytes(name, storage);
+    if (!bytes) return nullptr;
+    const auto info = detail::oggVorbisInfo(*bytes);
+    if (!info) return nullptr;
+    auto sound = std::make_shared<Sound>();
+    sound->name = std::string(name);
+    sound->channels = info->channels;
+    sound->rate = info->rate;
+    sound->lengthMs = info->lengthMs;
+    sound->native = std::make_shared<Sound::Native>();
+    if (sdl::ensureAudio()) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        sound->native->chunk = Mix_LoadWAV_RW(stream, 1);
+    }
+    return sound;
+}
+
+Channel playSound(const SoundRef& sound) {
+    auto& b = sdl::backend();
+    if (!sound || !sound->native || sound->native->chunk == nullptr || !b.audioOpen) return {};
+    const int slot = sdl::freeSlot();
+    if (slot < 0) return {};
+    Mix_Volume(slot, MIX_MAX_VOLUME);  // a slot keeps the volume of its last playback
+    if (Mix_PlayChannel(slot, sound->native->chunk, 0) != slot) return {};
+    b.slots[static_cast<size_t>(slot)] = {++b.lastPlayback, sound->native};
+    return {slot, b.lastPlayback};
+}
+
+bool isPlaying(Channel channel) {
+    const int slot = sdl::slotOf(channel);
+    return slot >= 0 && Mix_Playing(slot) != 0;
+}
+
+void stopChannel(Channel channel) {
+    const int slot = sdl::slotOf(channel);
+    if (slot >= 0 && Mix_Playing(slot) != 0) Mix_HaltChannel(slot);
+}
+
+void setChannelVolume(Channel channel, float volume) {
+    const int slot = sdl::slotOf(channel);
+    if (slot < 0 || Mix_Playing(slot) == 0) return;
+    // Bounded only so the conversion stays defined; the mixer clamps at 128 anyway.
+    const float level = std::clamp(volume, 0.0f, 1.0e6f) * MIX_MAX_VOLUME;
+    Mix_Volume(slot, static_cast<int>(std::lround(level)));
+}
+
+}  // namespace plat

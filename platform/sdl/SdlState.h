@@ -1,0 +1,93 @@
+// What the SDL backend's files share: the window, the renderer, the drawing
+// state and the native halves of pictures and sounds. Only platform/sdl/
+// includes this header.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/sdl/FrameSchedule.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plat::sdl {
+
+// Set once endProgram has torn SDL down. Natives destroyed afterwards (the
+// game's globals, at exit) must not touch the freed renderer or mixer. A
+// plain flag, so it outlives every other static.
+inline constinit bool tornDown = false;
+
+struct DrawState {
+    uint8_t red = 255, green = 255, blue = 255;
+    float alpha = 1.0f;
+    Blend blend = Blend::Alpha;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation = 0.0f;
+    uint8_t mask[3] = {0, 0, 0};
+};
+
+struct Backend {
+    std::string title;
+    std::string error;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool shown = false;
+    int32_t presents = 0;
+    FrameSchedule schedule;
+    DrawState draw;
+
+    bool audioTried = false;
+    bool audioOpen = false;
+    // Per mixer slot: its latest playback, and that playback's sound, kept
+    // alive while it plays even when the game drops its last reference.
+    struct Slot {
+        uint64_t playback = 0;
+        std::shared_ptr<Sound::Native> sound;
+    };
+    std::vector<Slot> slots;
+    uint64_t lastPlayback = 0;
+
+    int32_t wheel = 0;
+    std::deque<int32_t> typed;
+    bool quitRequested = false;
+
+    std::vector<std::function<void()>> endHooks;
+};
+
+Backend& backend();
+
+// SDL's video part, started on first need; false when it cannot start.
+bool ensureVideo();
+// Drains SDL's queue into the backend's input state.
+void processEvents();
+// The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
+std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
+// QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.
+void timingMark(const char* event);
+// Closes the mixer (SdlAudio.cpp).
+void closeAudio();
+
+}  // namespace plat::sdl
+
+struct plat::Picture::Native {
+    SDL_Surface* surface = nullptr;  // until a renderer exists
+    SDL_Texture* texture = nullptr;
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native();
+};
+
+struct plat::Sound::Native {
+    Mix_Chunk* chunk = nullptr;  // null when no audio device could be opened
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native();
+};

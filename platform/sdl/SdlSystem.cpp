@@ -1,0 +1,64 @@
+// Clock, the yes/no question, opening documents, the end of the program and
+// the environment.
+#include "platform/sdl/SdlState.h"
+
+#include "platform/common/DocumentUrl.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace plat {
+
+using sdl::backend;
+
+int32_t clockMs() {
+    // Truncated to 32 bits: wraps after 49 days, differences stay right.
+    return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64()));
+}
+
+bool askYesNo(std::string_view question) {
+    const std::string text(question);
+    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
+    }};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, backend().window, "Quilto", text.c_str(),
+                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
+    return answer == 1;
+}
+
+void openDocument(std::string_view path) {
+    // SDL forks and execs xdg-open without a shell and passes the URL as given.
+    const std::string url = detail::documentUrl(std::string(path));
+    SDL_OpenURL(url.c_str());
+}
+
+void atProgramEnd(std::function<void()> hook) { backend().endHooks.push_back(std::move(hook)); }
+
+void endProgram() {
+    auto& b = backend();
+    // A hook that ends the program again must not run the hooks twice.
+    auto hooks = std::move(b.endHooks);
+    b.endHooks.clear();
+    for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) (*hook)();
+    sdl::closeAudio();
+    if (b.renderer != nullptr) SDL_DestroyRenderer(b.renderer);
+    if (b.window != nullptr) SDL_DestroyWindow(b.window);
+    b.renderer = nullptr;
+    b.window = nullptr;
+    IMG_Quit();
+    SDL_Quit();
+    sdl::tornDown = true;
+    std::exit(0);
+}
+
+std::string environment(std::string_view variable) {
+    const char* value = std::getenv(std::string(variable).c_str());
+    return value != nullptr ? value : "";
+}
+
+}  // namespace plat

@@ -1,0 +1,124 @@
+// The one window, its renderer and the paced present.
+#include "platform/sdl/SdlState.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace plat {
+
+namespace sdl {
+
+Backend& backend() {
+    static Backend state;
+    return state;
+}
+
+bool ensureVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    // OpenGL with batching; naming a driver turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        backend().error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void timingMark(const char* event) {
+    static const bool enabled = [] {
+        const char* value = std::getenv("QUILTO_TIMING");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+    if (!enabled) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "quilto-timing %s %lld\n", event,
+                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+}
+
+}  // namespace sdl
+
+using sdl::backend;
+
+void setAppTitle(std::string_view title) {
+    auto& b = backend();
+    b.title = std::string(title);
+    if (b.window != nullptr) SDL_SetWindowTitle(b.window, b.title.c_str());
+}
+
+bool openWindow(int32_t width, int32_t height) {
+    auto& b = backend();
+    if (b.window != nullptr) {
+        // Resizing keeps the renderer, so every texture stays drawable.
+        SDL_SetWindowSize(b.window, width, height);
+        sdl::processEvents();
+        SDL_RenderSetViewport(b.renderer, nullptr);
+        return true;
+    }
+    if (!sdl::ensureVideo()) return false;
+    // Hidden until the first present: creating the renderer may replace a
+    // mapped window, which would flash blank.
+    b.window = SDL_CreateWindow(b.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (b.window == nullptr) {
+        b.error = SDL_GetError();
+        return false;
+    }
+    b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED);
+    if (b.renderer == nullptr) {
+        b.error = SDL_GetError();
+        SDL_DestroyWindow(b.window);
+        b.window = nullptr;
+        return false;
+    }
+    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(b.renderer);
+    SDL_StartTextInput();
+    return true;
+}
+
+std::string windowError() { return backend().error; }
+
+void clearFrame() {
+    auto& b = backend();
+    if (b.renderer == nullptr) return;
+    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(b.renderer);
+}
+
+void presentFrame() {
+    auto& b = backend();
+    if (b.presents == 1) sdl::timingMark("loaded");
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+    };
+    const int64_t due = b.schedule.due(since(Clock::now()));
+    std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
+    if (b.renderer != nullptr) {
+        // Mapped right before the first swap: a frame swapped while the window
+        // is still unmapped is lost under GLX and the window would stay black.
+        const bool first = !b.shown;
+        if (first) SDL_ShowWindow(b.window);
+        b.shown = true;
+        SDL_RenderPresent(b.renderer);
+        if (first) sdl::timingMark("first-frame");
+    }
+    ++b.presents;
+    sdl::processEvents();
+}
+
+int32_t desktopHeight() {
+    if (!sdl::ensureVideo()) return 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
+    return mode.h;
+}
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+# Sourced by the end-to-end tests. Each test runs under tools/xvfb/with-xvfb.sh
+# (so DISPLAY is a private Xvfb) with the game executable as $1 and xclose as $2.
+# Every test gets a fresh HOME; the game is stopped by its pid on the way out.
+set -u
+
+QUILTO=${1:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}
+XCLOSE=${2:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}
+SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quilto-e2e.XXXXXX")
+GAME_PID=
+GAME_LOG=$WORK/game.log
+
+cleanup() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill -KILL "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$GAME_LOG" ]; then echo "--- game output:" >&2; grep -v '^ALSA lib' "$GAME_LOG" >&2; fi
+    exit 1
+}
+
+# Exit code 77 is registered as "skipped" with ctest.
+skip() { echo "SKIPPED: $*"; exit 77; }
+need_asset() { [ -f "$SOURCE_DIR/assets/$1" ] || skip "assets/$1 is not in the source tree yet"; }
+
+# A fresh home; with arguments, a settings file of those byte values.
+fresh_home() {
+    HOME_DIR=$(mktemp -d "$WORK/home.XXXXXX")
+    if [ $# -gt 0 ]; then
+        local bytes=""
+        for b in "$@"; do bytes+=$(printf '\\x%02x' "$b"); done
+        printf "$bytes" >"$HOME_DIR/.Quilto.ini"
+    fi
+}
+
+# start_game [VAR=VALUE...]: the game in the background with HOME_DIR as HOME.
+# env restores SIGINT, which bash ignores in background jobs.
+start_game() {
+    env --default-signal=INT,QUIT HOME="$HOME_DIR" "$@" "$QUILTO" >>"$GAME_LOG" 2>&1 &
+    GAME_PID=$!
+}
+
+# Waits for the game's visible window titled exactly "Quilto"; sets WID.
+wait_window() {
+    WID=
+    for _ in $(seq 100); do
+        WID=$(xdotool search --onlyvisible --name '^Quilto$' 2>/dev/null | head -n1) || true
+        [ -n "$WID" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before showing its window"
+        sleep 0.1
+    done
+    fail "no visible window titled Quilto within 10 s"
+}
+
+# Sets WIN_W, WIN_H and WIN_TITLE from the X server's view of window WID.
+read_window() {
+    local info
+    info=$(xwininfo -id "$WID") || fail "xwininfo failed"
+    WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    WIN_TITLE=$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")
+}
+
+# Waits up to $1 seconds for the game to end; sets GAME_RC.
+wait_exit() {
+    local limit=$(( ${1:-10} * 10 ))
+    for _ in $(seq "$limit"); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end within ${1:-10} s"
+    wait "$GAME_PID"
+    GAME_RC=$?
+    GAME_PID=
+}
+
+# The window's close button, as a window manager would press it.
+close_window() { "$XCLOSE" "$WID" || fail "xclose could not send WM_DELETE_WINDOW"; }
+
+settings_bytes() { od -An -v -tu1 "$HOME_DIR/.Quilto.ini" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
