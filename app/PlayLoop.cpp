@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/ShowSolution.h"
+#include "effects/TBfly.h"
 #include "input/TAction.h"
 #include "puzzle/TBricks.h"
 
@@ -88,7 +89,9 @@ void PlayLoopFrame() {
     if (dragged >= 0) drawDragPreview(*Bricks[static_cast<size_t>(dragged)]);
     // 9.
     plat::setColour(255, 255, 255);
-    // 10. TODO(butterflies): for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) if (Bfly[Bflyidx]) Bfly[Bflyidx]->show();
+    // 10. A butterfly may empty its own slot; it finds the slot by Bflyidx.
+    for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
+        if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
     // 11.
     plat::setRotation(0.0f);
     plat::presentFrame();

@@ -1,5 +1,6 @@
 #include "app/PlayLoop.h"
 
+#include "effects/TBfly.h"
 #include "support/PlayFixture.h"
 
 namespace {
@@ -119,6 +120,31 @@ TEST_F(PlayLoopTest, AFrameDrawsBackgroundBarTargetAndPiecesInOrder) {
     EXPECT_EQ(plat::headless::drawingState().red, 255);
     EXPECT_EQ(plat::headless::drawingState().green, 255);
     EXPECT_EQ(plat::headless::drawingState().rotation, 0.0f);
+}
+
+TEST_F(PlayLoopTest, EveryLiveButterflyIsShownAndMayEmptyItsOwnSlot) {
+    TBfly::cfg(120, 140);
+    TBfly::Image = picture("butterfly");
+    auto place = [](int32_t x, int32_t y) {
+        auto b = TBfly::build();
+        b->act = 1;
+        b->x = b->x_Tar = x;
+        b->y = b->y_Tar = y;
+        b->fly_per = 0;
+        return b;
+    };
+    Bfly = {nullptr, place(-1, 500), place(500, 500)};  // slot 1 has flown off the field
+    const int32_t f = frame({{0, 0}});
+    EXPECT_EQ(Bfly[1], nullptr);
+    EXPECT_NE(Bfly[2], nullptr);
+    EXPECT_EQ(Bflyidx, CntAllBfly);
+    std::vector<std::string> order;
+    for (const auto& call : drawCallsInFrame(f))
+        if (call.kind == CallKind::Picture) order.push_back(call.picture);
+    const auto firstButterfly = std::find(order.begin(), order.end(), "butterfly");
+    ASSERT_NE(firstButterfly, order.end());
+    EXPECT_EQ(std::find(firstButterfly, order.end(), "brick"), order.end()) << "butterflies fly over the pieces";
+    TBfly::resetTypeGlobals();
 }
 
 TEST_F(PlayLoopTest, ThePreviewSnapsToTheNearestCellWithAOnePixelBias) {
