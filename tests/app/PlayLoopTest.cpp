@@ -144,7 +144,6 @@ TEST_F(PlayLoopTest, EveryLiveButterflyIsShownAndMayEmptyItsOwnSlot) {
     const auto firstButterfly = std::find(order.begin(), order.end(), "butterfly");
     ASSERT_NE(firstButterfly, order.end());
     EXPECT_EQ(std::find(firstButterfly, order.end(), "brick"), order.end()) << "butterflies fly over the pieces";
-    TBfly::resetTypeGlobals();
 }
 
 TEST_F(PlayLoopTest, ThePreviewSnapsToTheNearestCellWithAOnePixelBias) {
