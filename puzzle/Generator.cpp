@@ -54,7 +54,8 @@ bool growShape(int32_t limit, const std::vector<int32_t>& perm) {
         const auto& colour = BrickColours[static_cast<size_t>(perm[static_cast<size_t>(i)])];
         std::array<int32_t, 2> start{cell_count / 2, cell_count / 2};
         if (i > 0) {
-            // Cannot run empty: a finite shape always has free side neighbours.
+            // A finite shape always has free side neighbours; this only
+            // keeps a damaged list from being read.
             if (TBricks::AllPointCandidats->Count == 0) return false;
             start = nextStartCell();
         }
