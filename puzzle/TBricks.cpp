@@ -108,6 +108,14 @@ std::shared_ptr<TBricks> TBricks::build(int32_t x, int32_t y, int32_t count, std
 }
 
 int32_t TBricks::RandomMove(int32_t last) {
+    // What a place must not touch, as a grid over the field and its rim:
+    // the shape lies in 1..19 and its frontier in 0..20, so nothing beyond
+    // the rim can be hit.
+    CellGrid blocked(-1, -1, cell_count + 2, cell_count + 2);
+    blocked.setAll(*AllPointList);
+    blocked.setAll(*AllPointCandidats);
+    for (int32_t i = 0; i <= last; ++i) blocked.setAll(*Bricks[static_cast<size_t>(i)]->PointList);
+
     for (int32_t attempt = 0; attempt < RandomMoveTries; ++attempt) {
         // r: 0 unturned, 1 a quarter turn one way, 3 a half turn, 2 and 4 a
         // quarter turn the other way.
@@ -122,8 +130,9 @@ int32_t TBricks::RandomMove(int32_t last) {
         const int32_t dy = plat::randomInt(1 - box[1], cell_count - 2 - box[3]);
         auto moved = turned->getMovedPointList(dx, dy);
 
-        bool free = moved->collide(*AllPointList) == 0 && moved->collide(*AllPointCandidats) == 0;
-        for (int32_t i = 0; free && i <= last; ++i) free = moved->collide(*Bricks[static_cast<size_t>(i)]->PointList) == 0;
+        bool free = true;
+        for (size_t k = 0; free && k < static_cast<size_t>(moved->Count); ++k)
+            free = !blocked.contains(moved->Array_x[k], moved->Array_y[k]);
         if (free) {
             PointList = moved;
             return 0;
