@@ -73,9 +73,18 @@ std::shared_ptr<TBricks> TBricks::build(int32_t x, int32_t y, int32_t count, std
     auto piece = std::make_shared<TBricks>();
     for (size_t c = 0; c < 3 && c < rgb.size(); ++c) piece->RGB[c] = rgb[c];
     piece->Count = count;
-    piece->PointList = TPointList::build();
-    piece->MemoPointList = TPointList::build();
-    piece->Candidats = TPointList::build();
+    // Room for the whole piece up front: growing cell by cell would
+    // reallocate the arrays again and again.
+    auto withRoom = [](size_t n) {
+        auto list = TPointList::build();
+        list->Array_x.reserve(n);
+        list->Array_y.reserve(n);
+        return list;
+    };
+    const auto cells = static_cast<size_t>(std::max(count, 1));
+    piece->PointList = withRoom(cells);
+    piece->MemoPointList = withRoom(cells);
+    piece->Candidats = withRoom(2 * cells + 2);
 
     Taken taken(x, y, count);
     auto take = [&](int32_t cx, int32_t cy) {
