@@ -1,6 +1,6 @@
 // check_assets: decodes every built-in file of Quilto with the libraries the game uses
-// (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the asset tables of
-// Part 1.1: pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
+// (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the game's asset table:
+// pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
 // Usage: check_assets ASSETS_DIR     (prints one line per file; exit status 1 on any mismatch)
 #include <SDL.h>
 #include <SDL_image.h>
@@ -205,7 +205,7 @@ void checkDocument(const std::filesystem::path& dir) {
   // self-contained: no external resources
   for (const char* bad : {"src=\"http", "href=\"http", "url(http", "<link", "<script src", "@import"})
     if (html.find(bad) != std::string::npos) ok = false;
-  // the topics of Part 1.1 and the level names (UTF-8)
+  // the manual's topics and the level names (UTF-8)
   for (const char* word : {"Anfänger", "Könner", "Meister", "Profi", "Superstar", "Hellseher", "Hexer",
                            "Magier", "Gott", "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini",
                            "Neuanfang", "Beenden", "Quilto-Team", "Lizenz"})
