@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 
+#include "effects/TBfly.h"
 #include "puzzle/TBricks.h"
 
 uint8_t MusicOn = 1;
@@ -93,4 +94,5 @@ void resetGlobals() {
     // here too, by the parts that own them.
     TBricks::AllPointList.reset();
     TBricks::AllPointCandidats.reset();
+    TBfly::resetTypeGlobals();
 }

@@ -1,6 +1,6 @@
 // check_assets: decodes every built-in file of Quilto with the libraries the game uses
-// (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the asset tables of
-// Part 1.1: pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
+// (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the game's asset table:
+// pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
 // Usage: check_assets ASSETS_DIR     (prints one line per file; exit status 1 on any mismatch)
 #include <SDL.h>
 #include <SDL_image.h>
@@ -114,8 +114,14 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
     report(false, p.name, std::string("does not decode: ") + IMG_GetError());
     return;
   }
+  // the container must match the name: PNG with alpha, JPEG without
+  bool formatOk = false;
+  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    formatOk = p.alpha ? IMG_isPNG(rw) != 0 : IMG_isJPG(rw) != 0;
+    SDL_RWclose(rw);
+  }
   char buf[256];
-  bool ok = s->w == p.width && s->h == p.height;
+  bool ok = formatOk && s->w == p.width && s->h == p.height;
   const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(s->format->format);
   ok = ok && hasAlpha == p.alpha;
   const bool grid = p.width % p.frameW == 0 && p.height % p.frameH == 0 &&
@@ -141,8 +147,8 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
     }
     ok = ok && edgeNonBlack == 0;
   }
-  std::snprintf(buf, sizeof buf, "%dx%d %s, %d frames of %dx%d%s", s->w, s->h,
-                hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
+  std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
+                s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
                 p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black") : "");
   report(ok, p.name, buf);
   SDL_FreeSurface(s);
@@ -165,17 +171,25 @@ void checkSound(const std::filesystem::path& dir, const Sound& snd, int devRate,
   const int bytesPerFrame = (SDL_AUDIO_BITSIZE(devFormat) / 8) * devChannels;
   const double seconds = double(chunk->alen) / bytesPerFrame / devRate;
   // the decoded samples: no clipping (peak below full scale)
-  double peak = 0.0;
+  // ... and no DC offset (mean close to zero)
+  double peak = 0.0, sum = 0.0;
+  size_t count = 0;
   if (devFormat == AUDIO_S16SYS) {
     const auto* smp = reinterpret_cast<const int16_t*>(chunk->abuf);
-    for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::fabs(smp[i] / 32768.0));
+    count = chunk->alen / 2;
+    for (size_t i = 0; i < count; ++i) {
+      const double v = smp[i] / 32768.0;
+      peak = std::max(peak, std::fabs(v));
+      sum += v;
+    }
   }
+  const double dc = count ? sum / double(count) : 0.0;
   Mix_FreeChunk(chunk);
   const bool ok = channels == snd.channels && rate == snd.rate &&
-                  std::fabs(seconds - snd.seconds) <= snd.tolerance && peak < 0.995;
+                  std::fabs(seconds - snd.seconds) <= snd.tolerance && peak < 0.995 && std::fabs(dc) < 0.005;
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%d ch, %d Hz, %.3f s (expected %.2f +- %.2f), peak %.3f", channels,
-                rate, seconds, snd.seconds, snd.tolerance, peak);
+  std::snprintf(buf, sizeof buf, "%d ch, %d Hz, %.3f s (expected %.2f +- %.2f), peak %.3f, dc %+.4f", channels,
+                rate, seconds, snd.seconds, snd.tolerance, peak, dc);
   report(ok, snd.name, buf);
 }
 
@@ -191,7 +205,7 @@ void checkDocument(const std::filesystem::path& dir) {
   // self-contained: no external resources
   for (const char* bad : {"src=\"http", "href=\"http", "url(http", "<link", "<script src", "@import"})
     if (html.find(bad) != std::string::npos) ok = false;
-  // the topics of Part 1.1 and the level names (UTF-8)
+  // the manual's topics and the level names (UTF-8)
   for (const char* word : {"Anfänger", "Könner", "Meister", "Profi", "Superstar", "Hellseher", "Hexer",
                            "Magier", "Gott", "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini",
                            "Neuanfang", "Beenden", "Quilto-Team", "Lizenz"})

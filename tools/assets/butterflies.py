@@ -321,26 +321,35 @@ def k_emperor(ctx, wing, s):
         edge(ctx, hind_path, s, 3, (0.12, 0.04, 0.2))
 
 
-def k_tiger(ctx, wing, s):
-    fill_grad(ctx, (1.0, 0.55, 0.1), (0.9, 0.4, 0.05), 50)
+def k_glasswing(ctx, wing, s):
+    """Glasswing: clear panes framed by dark brown borders with a rust edge and white tip spots."""
+    ctx.set_source_rgba(0.85, 0.92, 1.0, 0.2)
+    ctx.paint()
+    g = cairo.LinearGradient(-10, -40, 40, 30)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.22)
+    g.add_color_stop_rgba(0.62, 1, 1, 1, 0.0)
+    ctx.set_source(g)
+    ctx.paint()
+    brown = (0.24, 0.12, 0.07)
+    rust = (0.85, 0.38, 0.12)
     if wing == "fore":
-        band(ctx, [(4, -4), (20, -16), (30, -12)], 5, BLACK)
-        band(ctx, [(6, -14), (18, -34)], 5, BLACK)
-        tx, ty = s["tip"]
+        veins(ctx, [(34, -36), (44, -28), (46, -16), (38, -6)], brown, 1.3, 0.95)
+        band(ctx, [(14, -10), (24, -24)], 4, brown)
+        edge(ctx, fore_path, s, 6, brown)
         ctx.save()
-        ctx.rectangle(24, -60, 60, 80)
-        ctx.clip()
-        edge(ctx, fore_path, s, 0.1, BLACK)
+        fore_path(ctx, s)
+        ctx.set_line_width(3)
+        ctx.set_source_rgb(*rust)
+        ctx.stroke()
         ctx.restore()
-        band(ctx, [(26, -40), (tx + 4, ty)], 18, BLACK)
-        band(ctx, [(tx - 4, ty + 10), (tx - 2, ty + 22)], 14, BLACK)
-        for p in [(36, -30), (42, -32), (46, -24), (40, -22)]:
-            disc(ctx, *p, 2.6, (1.0, 0.92, 0.3))
-        edge(ctx, fore_path, s, 2.5, BLACK)
+        tx, ty = s["tip"]
+        for p in [(tx - 9, ty + 6), (tx - 14, ty + 10), (tx - 5, ty + 12)]:
+            disc(ctx, *p, 1.9, WHITE)
     else:
-        band(ctx, [(4, 6), (26, 18)], 5, BLACK)
-        edge(ctx, hind_path, s, 5, BLACK)
-        for p in hind_edge_points(s, 5, 2.5):
+        veins(ctx, [(34, 8), (30, 22), (20, 28), (10, 28)], brown, 1.3, 0.95, (2, 0))
+        edge(ctx, hind_path, s, 5, brown)
+        for p in hind_edge_points(s, 4, 2.2):
             disc(ctx, *p, 1.3, WHITE)
 
 
@@ -395,7 +404,7 @@ KINDS = [
     ("Zitronenfalter", k_brimstone, "pointed", (0.3, 0.32, 0.1)),
     ("Admiral", k_admiral, "nymph", (0.08, 0.06, 0.06)),
     ("Schillerfalter", k_emperor, "nymph", (0.1, 0.06, 0.15)),
-    ("Tigerfalter", k_tiger, "long", (0.06, 0.05, 0.04)),
+    ("Glasflügler", k_glasswing, "long", (0.16, 0.09, 0.06)),
     ("Türkisfalter", k_graphium, "swallow", (0.04, 0.04, 0.05)),
     ("Uraniafalter", k_sunset, "swallow", (0.05, 0.05, 0.05)),
 ]
@@ -411,6 +420,11 @@ def draw_wings(ctx, pattern, shape, open_frac, side):
         ctx.save()
         ctx.clip()
         pattern(ctx, wing, s)
+        root = cairo.RadialGradient(0, -3, 1, 0, -3, 17)
+        root.add_color_stop_rgba(0, 0.12, 0.09, 0.07, 0.55)
+        root.add_color_stop_rgba(1, 0.12, 0.09, 0.07, 0.0)
+        ctx.set_source(root)
+        ctx.paint()
         ctx.restore()
         path(ctx, s)
         ctx.restore()

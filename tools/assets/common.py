@@ -15,13 +15,9 @@ DOCS = os.path.join(ROOT, "docs")
 BUILD = os.environ.get("QUILTO_ASSET_TMP", os.path.join(ROOT, "build-assets"))
 
 FONTS = {
-    "lobster": "/usr/share/fonts/opentype/lobster/lobster.otf",          # Lobster Two Bold Italic, OFL
-    "leckerli": "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",  # OFL
-    "dosis_xb": "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",   # OFL
-    "dosis_b": "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf",         # OFL
-    "dosis_sb": "/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf",    # OFL
-    "cabin_b": "/usr/share/fonts/opentype/cabin/Cabin-Bold.otf",         # OFL
-    "dejavu_b": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  # Bitstream Vera licence
+    "lobster": "/usr/share/fonts/opentype/lobster/lobster.otf",          # Lobster Two Bold Italic, OFL 1.1
+    "dosis_xb": "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",   # Dosis ExtraBold, OFL 1.1
+    "dejavu_b": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  # contact-sheet labels only
 }
 
 
@@ -100,10 +96,13 @@ def to_u8(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
 
 
-def save_black_keyed_jpeg(rgb, path, snap=6):
-    """rgb float HxWx3 0..1 on black. Snap near-black to pure black, save 4:4:4 q92."""
+def save_black_keyed_jpeg(rgb, path, cut=20):
+    """rgb float HxWx3 0..1 on black, keyed on pure black by the game. Pixels darker than `cut`/255
+    (the faint outer tail of the glows) become pure black: the glow then ends at about the
+    brightness of the dark background instead of in a dark ring, and every flat area is exactly 0.
+    Saved with full chroma (4:4:4) at quality 92."""
     a = to_u8(rgb)
-    dark = a.max(axis=2) < snap
+    dark = a.max(axis=2) < cut
     a[dark] = 0
     Image.fromarray(a, "RGB").save(path, "JPEG", quality=92, subsampling=0, optimize=True)
 

@@ -105,7 +105,7 @@ def build():
 <p>Auf einem Spielfeld aus 20 × 20 Feldern ist eine Zielform aus hellen, leeren Kästchen zu sehen.
 Daneben liegen bunte Teile, jedes aus drei bis sieben Quadraten, die Kante an Kante zusammenhängen.
 Ziehen Sie die Teile mit der Maus in die Zielform und drehen Sie sie passend, bis jedes helle
-Kästchen bedeckt ist. Form und Teile werden für jedes Rätsel neu gewürfelt: Die Teile wachsen dabei
+Kästchen bedeckt ist – dann ist das Rätsel gelöst. Form und Teile werden für jedes Rätsel neu gewürfelt: Die Teile wachsen dabei
 gemeinsam zu einer kompakten Form zusammen, deshalb hat jedes Rätsel eine Lösung.</p>
 
 <h2>Der Titelbildschirm</h2>
@@ -116,7 +116,7 @@ beginnt, und erst jetzt läuft die Uhr. Mit <kbd>Esc</kbd> fragt das Spiel
 „Wollen Sie das Programm beenden?“ und beendet sich, wenn Sie zustimmen.</p>
 
 <h2>Stufen und Zeitlimits</h2>
-<p>Die Stufe ist die Zahl der Teile, von 2 Teilen (erste Stufe) bis 10 Teile (neunte und letzte
+<p>Die Stufe ist die Zahl der Teile, von 2 Teilen (erste Stufe) bis zu 10 Teilen (neunte und letzte
 Stufe). Jedes Rätsel hat ein Zeitlimit von 8000 + 7000 × 2<sup>(Teile − 2)</sup> Millisekunden.
 Die senkrechte Zeitleiste rechts neben dem Spielfeld füllt sich von unten und wechselt von Grün über
 Gelb nach Rot.</p>
@@ -137,12 +137,15 @@ Schmetterlinge, jedes Mal von einer anderen der dreizehn Arten.</li>
 <tr><th>Aktion</th><th>So geht es</th></tr>
 <tr><td>Teil bewegen</td><td>Mit der linken oder rechten Maustaste auf ein Teil drücken, mit gedrückter
 Taste ziehen und loslassen. Das Teil rastet auf dem nächsten Feld ein.</td></tr>
-<tr><td>Teil drehen</td><td>Mausrad oder <kbd>Leertaste</kbd>: Das Teil unter der Maus dreht sich um eine
-Vierteldrehung, und zwar um das Quadrat, auf dem der Mauszeiger steht. Das geht auch während des Ziehens.</td></tr>
+<tr><td>Teil drehen</td><td>Maus auf das Teil stellen, dann Mausrad oder <kbd>Leertaste</kbd>: Das Teil dreht sich um eine
+Vierteldrehung, und zwar um das Quadrat, auf dem der Mauszeiger steht. Rad nach oben und Leertaste drehen
+gegen den Uhrzeigersinn, Rad nach unten im Uhrzeigersinn. Eine Raddrehung wirkt einmal; für die nächste
+die Maus kurz ruhen lassen. Die Leertaste dreht bei jedem Druck.</td></tr>
 <tr><td>Unmöglicher Zug</td><td>Ein Ablegen oder Drehen, bei dem das Teil das Spielfeld verlassen oder ein
 anderes Teil überdecken würde, wird mit einem kurzen Ton abgelehnt; das Teil bleibt, wo es war.</td></tr>
 <tr><td>Aufgeben</td><td><kbd>Esc</kbd> während des Spiels</td></tr>
 <tr><td>Starten</td><td>Auf dem Titelbildschirm auf den Stufennamen klicken oder <kbd>Enter</kbd></td></tr>
+<tr><td>Beenden</td><td>Fenster schließen, auf dem Titelbildschirm <kbd>Esc</kbd> oder das Symbol „Beenden“</td></tr>
 </table>
 
 <h2>Aufgeben und die Lösung</h2>
@@ -172,8 +175,8 @@ Stufe. Wer von vorn beginnen möchte, löscht die Datei oder wählt „Neuanfang
 <code>Quilto-Referenz.html</code> in ein temporäres Verzeichnis und öffnet sie dort.</p>
 
 <h2>Autor und Nutzungsbedingungen</h2>
-<p>Quilto wurde von <b>das Quilto-Team</b> entwickelt. Das Spiel ist kostenlos; Sie dürfen es für sich
-spielen, weitergeben und vorführen.</p>
+<p>Autor: <b>das Quilto-Team</b>. Das Spiel ist kostenlos; Sie dürfen es spielen,
+unverändert weitergeben und vorführen.</p>
 <p>Alle Bilder, Klänge, die Musik und dieser Text wurden vom Quilto-Team mit einem eigenen Programm
 erzeugt und stehen unter der Lizenz <b>Creative Commons Namensnennung 4.0 International (CC BY 4.0)</b>:
 Sie dürfen sie mit Nennung „das Quilto-Team“ frei verwenden, verändern und weitergeben.

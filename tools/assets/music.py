@@ -28,6 +28,7 @@ def chord(sym):
     return PC[root], QUAL[q], bass
 
 
+SCALE = {5, 7, 9, 10, 0, 2, 4}   # F major (and D natural minor)
 INTRO = ["F", "Dm", "Bb", "C"]
 A_CH = ["F", "C/E", "Dm", "Bb", "F/A", "Gm", "C7", "F",
         "F", "C/E", "Dm", "Bb", "Gm", "C", "F", "F"]
@@ -93,14 +94,20 @@ class Composer:
             p = tones[i % len(tones)]
             self.n("harp", b0 + i * step, step * 2.5, p, vel - 6 * (i % 2))
 
-    def bass(self, b0, sym, vel=78, walking=False):
+    def bass(self, b0, sym, vel=78, walking=False, next_sym=None):
         root, q, bass = chord(sym)
         b = 36 + (bass if bass is not None else root)
         if b > 45:
             b -= 12
         if walking:
             r = 36 + root
-            for i, p in enumerate([r, r + q[1], r + 7, r + 12 - 1 if q[1] == 3 else r + 9]):
+            # root, third, fifth, then the scale tone just below the next chord's root
+            nroot = chord(next_sym)[0] if next_sym else root
+            target = 36 + nroot
+            approach = max(p for p in range(target - 3, target) if p % 12 in SCALE)
+            if approach < r:
+                approach += 12
+            for i, p in enumerate([r, r + q[1], r + 7, approach]):
                 self.n("bass", b0 + i, 0.95, p, vel - 4 * (i % 2))
         else:
             self.n("bass", b0, 1.9, b, vel)
@@ -139,8 +146,9 @@ class Composer:
         for k, (p, l) in enumerate(bar):
             if p is not None:
                 if ornament and l >= 1.5 and self.rng.random() < 0.6:
-                    # split a long note: a short upper neighbour turn
-                    self.n(tr, t, 0.25, p + 2 + octave, vel - 10)
+                    # split a long note: a short grace from the upper neighbour in the scale
+                    upper = min(x for x in range(p + 1, p + 3) if x % 12 in SCALE)
+                    self.n(tr, t, 0.25, upper + octave, vel - 10)
                     self.n(tr, t + 0.25, l - 0.25, p + octave, vel)
                 else:
                     self.n(tr, t, l * 0.97, p + octave, vel + (6 if k == 0 else 0))
@@ -183,11 +191,11 @@ class Composer:
             b += BAR
         # B: D minor episode, clarinet, celesta, walking bass, no drums until the last four bars
         for i, c in enumerate(B_CH):
-            v = self.phrase_vel(i % 4, 4, 72, 88)
+            v = self.phrase_vel(i % 4, 4, 66, 82)
             self.melody("clar", b, B_MEL[i], int(v))
             self.piano_chords(b, c, 42)
             self.pad(b, c, 50, tr="strings")
-            self.bass(b, c, 74, walking=True)
+            self.bass(b, c, 74, walking=True, next_sym=B_CH[i + 1] if i + 1 < len(B_CH) else A3_CH[0])
             if i % 2 == 1:
                 root, q, _ = chord(c)
                 for k, d in enumerate([q[2], 12 + q[1], 12 + q[2]]):
@@ -197,7 +205,7 @@ class Composer:
             b += BAR
         # A3: piano theme doubled by strings an octave below, fullest texture
         for i, c in enumerate(A3_CH):
-            v = self.phrase_vel(i, 8, 78, 94)
+            v = self.phrase_vel(i, 8, 86, 104)
             self.melody("piano", b, A3_MEL[i], int(v))
             self.melody("strings", b, A3_MEL[i], int(v) - 24, octave=-12)
             self.harp(b, c, 56)

@@ -14,7 +14,7 @@ from common import (IMAGES, blur, downsample, edge_fade, fit_text_mask, paste_ce
 LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
           ("Hellseher", 7), ("Hexer", 8), ("Magier", 9), ("Gott", 10)]
 
-# the piece colours of the game (Part 2.3), used for accents
+# the piece colours of the game, used for accents
 PIECE_RGB = [(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
              (255, 0, 255), (255, 128, 0), (128, 0, 255), (255, 128, 128), (160, 160, 255)]
 

@@ -21,7 +21,7 @@ def finish(x, n, peak_db, fade=0.0):
 # ---------------------------------------------------------------- spoken title
 def spoken_title():
     raw = tmp("quilto_flite.wav")
-    subprocess.run(["flite", "-voice", "slt", "--setf", "duration_stretch=1.15",
+    subprocess.run(["flite", "-voice", "slt", "--setf", "duration_stretch=1.35",
                     "--setf", "int_f0_target_mean=190", "-t", "Quilto!", "-o", raw], check=True)
     v = read_wav(raw)[:, 0]
     # trim leading/trailing silence
@@ -109,7 +109,7 @@ def wrong():
     sos = signal.butter(2, 2200, "lowpass", fs=SR, output="sos")
     x = signal.sosfilt(sos, x)
     st = np.stack([x, np.roll(x, 20)], axis=1)
-    return finish(st, n, -5.0, 0.015)
+    return finish(st, n, -8.0, 0.015)
 
 
 # ---------------------------------------------------------------- applause
@@ -181,15 +181,15 @@ def star_shower():
     # fanfare: triplet pickup, then a rising call and the big chord
     tri = 1.0 / 3
     seq = [(0, tri, 67), (tri, tri, 67), (2 * tri, tri, 67), (1.0, 1.0, 72), (2.0, 0.5, 76),
-           (2.5, 0.5, 74), (3.0, 0.75, 76), (3.75, 0.25, 79), (4.0, 5.5, 84)]
+           (2.5, 0.5, 74), (3.0, 0.75, 76), (3.75, 0.25, 79), (4.0, 6.5, 84)]
     for b, l, p in seq:
         s.note("trumpet", b, l, p, 110)
     for b, l, chord in [(1.0, 1.0, [60, 64, 67]), (2.0, 1.0, [62, 65, 69]), (3.0, 1.0, [64, 67, 71]),
-                        (4.0, 5.5, [60, 64, 67, 72])]:
+                        (4.0, 6.5, [60, 64, 67, 72])]:
         for p in chord:
             s.note("brass", b, l, p, 95)
             s.note("strings", b, l + 0.5, p - 12, 80)
-    s.note("strings", 4.0, 6.0, 48, 85)
+    s.note("strings", 4.0, 7.0, 48, 85)
     # timpani roll into the chord
     for i in range(16):
         s.note("timp", 2.0 + i * 0.125, 0.12, 43, 50 + i * 4)
