@@ -473,9 +473,9 @@ TEST_F(FlowTest, APlaythroughFromTheFirstLevelToTheTopAndOneGivingUp) {
     // The butterflies leave when play begins and vanish at once on giving up.
     game.hold(plat::key::Enter).waitFor(Screen::Play).check([] {
         for (const auto& b : Bfly) {
-            if (b) {
-                EXPECT_GE(b->act, 6);
-            }
+            ASSERT_NE(b, nullptr);
+            const bool outside = b->x_Tar < 0 || b->x_Tar > screen_size || b->y_Tar < 0 || b->y_Tar > screen_size;
+            EXPECT_TRUE(outside) << "each butterfly heads out of the field";
         }
     });
     game.waitFrames(5).hold(plat::key::Escape).waitFor(Screen::Solution).check([] {
