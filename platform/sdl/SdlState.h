@@ -86,6 +86,7 @@ struct plat::Picture::Native {
 
 struct plat::Sound::Native {
     Mix_Chunk* chunk = nullptr;  // null when no audio device could be opened
+    std::vector<int16_t> samples;  // the chunk's samples, in the mixer's format
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
