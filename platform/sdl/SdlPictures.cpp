@@ -32,21 +32,24 @@ std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::v
 
 namespace {
 
-// RGBA with every pixel of exactly the mask colour made fully transparent
-// (and black, so smoothing does not bleed the mask colour into the edges).
+// Pixels in the layout the OpenGL renderer takes without converting them.
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Every pixel of exactly the mask colour made fully transparent (and black,
+// so smoothing does not bleed the mask colour into the edges).
 SDL_Surface* keyedOnMask(SDL_Surface* decoded, const std::array<uint8_t, 3>& mask) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) return nullptr;
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        uint8_t* p = pixels + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, p += 4) {
-            if (p[0] == mask[0] && p[1] == mask[1] && p[2] == mask[2]) std::fill(p, p + 4, uint8_t{0});
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0);
+    if (argb == nullptr) return nullptr;
+    const uint32_t key = (uint32_t{mask[0]} << 16) | (uint32_t{mask[1]} << 8) | mask[2];
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] = 0;
         }
     }
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    return rgba;
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    return argb;
 }
 
 bool hasAlpha(SDL_Surface* surface) {
@@ -85,7 +88,7 @@ SDL_Surface* decodePicture(std::span<const uint8_t> bytes, const std::array<uint
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (decoded == nullptr) return nullptr;
-    SDL_Surface* ready = hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0)
+    SDL_Surface* ready = hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0)
                                            : keyedOnMask(decoded, mask);
     SDL_FreeSurface(decoded);
     return ready;
