@@ -3,6 +3,7 @@
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "effects/THiddenMacDock.h"
 #include "input/TAction.h"
 
 #include <cstdio>
@@ -69,6 +70,11 @@ void QuiltoMain() {
     // 16.
     screen_size = cell_size * cell_count;
     // 17., 18. (icon bar)
+    HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
+                                          "incbin::Images/NewMenuTitles.png", true);
+    if (MusicOn == 0) HiddenMacDock->Imitat->FrameIndex[1] = 6;
+    if (SoundOn == 0) HiddenMacDock->Imitat->FrameIndex[2] = 7;
+    if (BigSize == 0) HiddenMacDock->Imitat->FrameIndex[3] = 8;
     // 19.
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
@@ -89,6 +95,7 @@ void QuiltoMain() {
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
     if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
     // 22.5 (icon bar)
+    HiddenMacDock->show(1200, 2400);
     plat::presentFrame();
     // 23.
     BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");

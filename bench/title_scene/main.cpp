@@ -1,0 +1,150 @@
+// The title screen's heaviest scene in a real window: 471 stars of the top
+// level's shower held near their peak, three butterflies and the icon bar
+// (magnified when the pointer is over it). Prints one line of figures:
+//   title_scene fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
+// busy = the frame's own work: building it plus the present, without the
+// pacing sleep (reconstructed with the backend's own schedule).
+#include "app/EmbeddedFiles.h"
+#include "app/Globals.h"
+#include "effects/TBfly.h"
+#include "effects/THiddenMacDock.h"
+#include "effects/TStarShower.h"
+#include "platform/platform.h"
+#include "platform/sdl/FrameSchedule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t micros(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0.0;
+    for (const double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+void drawTitleScreen(const std::shared_ptr<TStarShower>& shower) {
+    const float s = GlobalScale;
+    plat::setColour(255, 255, 255);
+    plat::setAlpha(1.0f);
+    plat::setScale(2.0f * s, 2.0f * s);
+    if (Background) plat::drawPicture(*Background, 0.0f, 0.0f);
+    plat::setScale(s, s);
+    plat::setColour(0, 200, 0);
+    plat::fillRect(static_cast<float>(screen_size), static_cast<float>(screen_size), static_cast<float>(cell_size),
+                   -static_cast<float>(screen_size) * 0.6f);
+    plat::setColour(255, 255, 255);
+    if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
+    if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
+    if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, 8);
+    HiddenMacDock->show(1200, 2400);
+    plat::setScale(s, s);
+    shower->draw();
+    plat::setScale(s, s);
+    plat::setAlpha(1.0f);
+    plat::setColour(255, 255, 255);
+    for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) {
+        if (Bfly[static_cast<size_t>(Bflyidx)]) Bfly[static_cast<size_t>(Bflyidx)]->show();
+    }
+    plat::setRotation(0.0f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    for (const auto& file : embeddedFiles()) {
+        plat::registerBuiltinFile(file.name, {file.begin, static_cast<size_t>(file.end - file.begin)});
+    }
+    GlobalScale = 1.0f;
+    cell_size = 48;
+    screen_size = cell_size * cell_count;
+    BrickTotalCount = 10;
+    SoundOn = 0;
+    plat::seedRandom(plat::clockMs());
+    QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
+    LevelTitles = plat::loadPicture("incbin::Images/NewLevelTitles.jpg", 522, 104, 9);
+    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
+    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
+    HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
+                                          "incbin::Images/NewMenuTitles.png", true);
+    plat::setAppTitle("Quilto title scene");
+    if (!plat::openWindow(screen_size + cell_size, screen_size)) {
+        std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
+        return 1;
+    }
+    plat::setBlend(plat::Blend::Alpha);
+    plat::setMaskColour(255, 0, 255);
+    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
+    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
+    BflyNr = 0;
+    TBfly::cfg(120, 140);
+    Bfly.assign(CntAllBfly, nullptr);
+    for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
+    auto shower = TStarShower::build(471, 4002, 300);
+
+    plat::sdl::FrameSchedule schedule;  // mirrors the backend's, to tell its sleep from its work
+    std::vector<double> intervals, busy;
+    int64_t lastReturn = 0;
+    int64_t measureFrom = 0;
+    double cpuFrom = 0.0;
+    int frames = 0;
+    const int64_t warmUp = 1'000'000;
+    const int64_t begin = micros(Clock::now());
+    for (;;) {
+        const int64_t frameStart = micros(Clock::now());
+        // Hold the shower near its peak (412 to 471 stars in flight): move its
+        // clock origin back a second whenever 4.5 s have passed.
+        if (shower->SpeedControl && plat::clockMs() - shower->SpeedControl->StartTime > 4500) {
+            shower->SpeedControl->StartTime += 1000;
+        }
+        // Butterflies that found their rest fly on at once, so they keep moving.
+        for (const auto& b : Bfly) {
+            if (b && (b->act == 4 || b->act == 5)) b->wait_per = 0;
+        }
+        drawTitleScreen(shower);
+        const int64_t call = micros(Clock::now());
+        const int64_t due = schedule.due(call);
+        plat::presentFrame();
+        const int64_t done = micros(Clock::now());
+        if (done - begin >= warmUp) {
+            if (measureFrom == 0) {
+                measureFrom = done;
+                cpuFrom = processCpuMs();
+            } else {
+                ++frames;
+                intervals.push_back(static_cast<double>(done - lastReturn) / 1000.0);
+                busy.push_back(static_cast<double>((call - frameStart) + (done - std::max(due, call))) / 1000.0);
+            }
+            if (static_cast<double>(done - measureFrom) >= seconds * 1e6) break;
+        }
+        lastReturn = done;
+    }
+    const double elapsed = static_cast<double>(lastReturn - measureFrom) / 1e6;
+    std::printf("title_scene fps=%.2f interval_p95_ms=%.2f busy_mean_ms=%.2f busy_p95_ms=%.2f cpu_ms_per_frame=%.2f "
+                "frames=%d\n",
+                frames / elapsed, percentile(intervals, 0.95), mean(busy), percentile(busy, 0.95),
+                (processCpuMs() - cpuFrom) / frames, frames);
+    return 0;
+}

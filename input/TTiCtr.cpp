@@ -1,0 +1,35 @@
+#include "input/TTiCtr.h"
+
+#include "input/EasingCurves.h"
+#include "platform/platform.h"
+
+int32_t TTiCtr::Start() {
+    StTi = plat::clockMs();
+    Dur = 0;
+    Rep = 0;
+    return 0;
+}
+
+int32_t TTiCtr::UpTi() {
+    Now = plat::clockMs();
+    Dur = static_cast<int32_t>(static_cast<uint32_t>(Now) - static_cast<uint32_t>(StTi));
+    return 0;
+}
+
+int32_t TTiCtr::UpSt(int32_t period) {
+    ReStPo = StTi;
+    const auto t = static_cast<int32_t>(static_cast<uint32_t>(Now) - static_cast<uint32_t>(ReStPo));
+    Rep = t / period;
+    GS = static_cast<float>(static_cast<double>(t - Rep * period) / static_cast<double>(period));
+    if (t < 0) {
+        GS = 0.0f;
+    } else if (Rep > 0) {
+        GS = 1.0f;
+    }
+    return 0;
+}
+
+float TTiCtr::GetVal(int32_t curve) const {
+    if (curve < 1 || curve > 14) return GS;
+    return static_cast<float>(easing::curve(curve, GS));
+}

@@ -1,0 +1,26 @@
+// Makes the puzzle of the current level: grows BrickTotalCount pieces into
+// one compact target shape, scatters them around it, sets the time limit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Colour rows handed out through a permutation, so no two pieces share one.
+inline constexpr std::array<std::array<int32_t, 3>, 10> BrickColours{{
+    {200, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255},
+    {255, 0, 255}, {255, 128, 0}, {128, 0, 255}, {255, 128, 128}, {160, 160, 255},
+}};
+
+// Returns 0 once Bricks, the shared lists, Won, ToLate and TotalLen hold a
+// new puzzle. Retries until the shape fits the level's box, has no hole and
+// every piece found a place in the scatter.
+int32_t BuildBrickCombination();
+
+// A random order of 0..n-1 ([0] for n < 1). Reseeds the random generator
+// from the clock first.
+std::vector<int32_t> Permutation(int32_t n);
+
+// Scatters every piece in index order. 0 when all found a place, 1 when one
+// did not (the caller starts a new generation).
+int32_t RandomMove();

@@ -1,0 +1,180 @@
+#include "app/StartUp.h"
+
+#include "support/Fixture.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace hl = plat::headless;
+
+TEST(ScaleForDesktop, FollowsTheDesktopRowsAtTheirBoundaries) {
+    struct Case {
+        int32_t height;
+        float big, small;
+    };
+    const Case cases[] = {{1080, 1.0f, 0.75f}, {961, 1.0f, 0.75f}, {960, 0.75f, 0.5f},
+                          {721, 0.75f, 0.5f},  {720, 0.5f, 0.25f}, {481, 0.5f, 0.25f},
+                          {480, 0.35f, 0.1f},  {200, 0.35f, 0.1f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleForDesktop(c.height, 1), c.big) << c.height;
+        EXPECT_EQ(ScaleForDesktop(c.height, 0), c.small) << c.height;
+        EXPECT_EQ(ScaleForDesktop(c.height, 2), c.small) << c.height << " (flag 2 is not 1)";
+    }
+}
+
+class StartUpTest : public HeadlessTest {
+protected:
+    void writeSettings(std::vector<uint8_t> bytes) {
+        std::ofstream out(home / ".Quilto.ini", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Runs the program until its first frame has been presented, then asks it to close.
+    void runUntilFirstFrameAndClose() {
+        hl::setInputScript([](int32_t) { hl::input().quitRequested = true; });
+        hl::setFrameBudget(50);
+        EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
+    }
+    static std::vector<hl::DrawCall> picturesInFrame(int32_t frame) {
+        std::vector<hl::DrawCall> pictures;
+        for (const auto& call : hl::drawCallsInFrame(frame))
+            if (call.kind == hl::CallKind::Picture) pictures.push_back(call);
+        return pictures;
+    }
+    static std::vector<std::string> soundsPlayed() {
+        std::vector<std::string> names;
+        for (const auto& call : hl::soundCalls())
+            if (call.kind == hl::SoundKind::Play) names.push_back(call.sound);
+        return names;
+    }
+};
+
+TEST_F(StartUpTest, TheWindowFollowsTheDesktopAndTheStoredSize) {
+    struct Case {
+        int32_t desktop;
+        uint8_t big;
+        int32_t width, height;
+    };
+    const Case cases[] = {{1080, 1, 1008, 960}, {1080, 0, 756, 720}, {961, 1, 1008, 960},
+                          {960, 1, 756, 720},   {960, 0, 504, 480},  {768, 1, 756, 720},
+                          {768, 0, 504, 480},   {721, 0, 504, 480},  {720, 1, 504, 480},
+                          {720, 0, 252, 240},   {481, 1, 504, 480},  {480, 1, 336, 320},
+                          {480, 0, 84, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop << " high, BigSize " << int(c.big));
+        hl::reset();
+        resetGlobals();
+        hl::setEnvironment("HOME", home.string());
+        hl::setDesktopHeight(c.desktop);
+        writeSettings({1, 1, c.big, 2, 0});
+        runUntilFirstFrameAndClose();
+        EXPECT_EQ(hl::window().width, c.width);
+        EXPECT_EQ(hl::window().height, c.height);
+        EXPECT_EQ(hl::window().title, "Quilto");
+        EXPECT_EQ(screen_size, cell_size * 20);
+    }
+}
+
+TEST_F(StartUpTest, TheFirstFrameShowsTheTitleScreen) {
+    hl::setDesktopHeight(1080);
+    writeSettings({1, 1, 1, 10, 0});
+    runUntilFirstFrameAndClose();
+
+    const auto pictures = picturesInFrame(0);
+    ASSERT_GE(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0].picture, "incbin::Images/Background-504x480.jpg");
+    EXPECT_EQ(pictures[0].scaleX, 2.0f);
+    EXPECT_EQ(pictures[0].x, 0.0f);
+    EXPECT_EQ(pictures[1].picture, "incbin::Images/NewTitle.jpg");
+    EXPECT_EQ(pictures[1].x, 143.0f);
+    EXPECT_EQ(pictures[1].y, 280.0f);
+    EXPECT_EQ(pictures[1].scaleX, 1.0f);
+    EXPECT_EQ(pictures[2].picture, "incbin::Images/TimeTrack.png");
+    EXPECT_EQ(pictures[2].x, 960.0f);
+    EXPECT_EQ(pictures[3].picture, "incbin::Images/NewLevelTitles.jpg");
+    EXPECT_EQ(pictures[3].pictureFrame, 8) << "level 10 shows the last title";
+    EXPECT_EQ(pictures[3].x, 239.0f);
+    EXPECT_EQ(pictures[3].y, 564.0f);
+    for (const auto& p : pictures) {
+        EXPECT_EQ(p.red, 255);
+        EXPECT_EQ(p.green, 255);
+        EXPECT_EQ(p.blue, 255);
+    }
+}
+
+TEST_F(StartUpTest, TitlePicturesAreKeyedOnBlackAndTheRestOnMagenta) {
+    runUntilFirstFrameAndClose();
+    // The mask colour changes once, after the three title pictures and the star.
+    std::vector<hl::DrawCall> masks;
+    for (const auto& call : hl::drawCalls())
+        if (call.kind == hl::CallKind::MaskColour) masks.push_back(call);
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(masks[0].red, 255);
+    EXPECT_EQ(masks[0].green, 0);
+    EXPECT_EQ(masks[0].blue, 255);
+}
+
+TEST_F(StartUpTest, SoundsAndMusicFollowTheSettings) {
+    struct Case {
+        uint8_t music, sound;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {1, 1, {"incbin::Audio/QuiltoSpoken.ogg", "incbin::Audio/Quiltu-2-Quality-1.ogg"}},
+        {1, 0, {"incbin::Audio/Quiltu-2-Quality-1.ogg"}},
+        {0, 1, {"incbin::Audio/QuiltoSpoken.ogg"}},
+        {0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "music " << int(c.music) << " sound " << int(c.sound));
+        hl::reset();
+        resetGlobals();
+        hl::setEnvironment("HOME", home.string());
+        writeSettings({c.music, c.sound, 1, 2, 0});
+        // Played before the first menu frame: look only at what start-up did.
+        hl::setInputScript([](int32_t) { hl::input().quitRequested = true; });
+        EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
+        auto played = soundsPlayed();
+        played.resize(std::min(played.size(), c.played.size()));
+        EXPECT_EQ(played, c.played);
+        // The spoken title is loaded either way, and before the music.
+        std::vector<std::string> loaded;
+        for (const auto& call : hl::soundCalls())
+            if (call.kind == hl::SoundKind::Load) loaded.push_back(call.sound);
+        ASSERT_EQ(loaded.size(), 10u);
+        EXPECT_EQ(loaded[0], "incbin::Audio/QuiltoSpoken.ogg");
+        EXPECT_EQ(loaded[1], "incbin::Audio/Quiltu-2-Quality-1.ogg");
+        EXPECT_EQ(loaded[9], "incbin::Audio/NewShowSolution.ogg");
+    }
+}
+
+TEST_F(StartUpTest, EveryBuiltinPictureAndSoundLoads) {
+    runUntilFirstFrameAndClose();
+    for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage, &Background,
+                          &TimeTrack, &BrickImage, &EmptyBrickImage})
+        EXPECT_TRUE(*picture != nullptr);
+    for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound, &ApplausSound,
+                        &KlickSound, &KlackSound, &BlibSound, &ShowSolutionSound})
+        EXPECT_TRUE(*sound != nullptr);
+    ASSERT_TRUE(LevelTitles && StarShowerImage);
+    EXPECT_EQ(LevelTitles->frameCount, 9);
+    EXPECT_EQ(StarShowerImage->handleX, 53.5f);
+}
+
+TEST_F(StartUpTest, AClosedWindowWritesTheSettings) {
+    writeSettings({0, 1, 1, 7, 4});
+    runUntilFirstFrameAndClose();
+    EXPECT_EQ(*plat::readFile((home / ".Quilto.ini").string()), (std::vector<uint8_t>{0, 1, 1, 7, 4}));
+}
+
+TEST_F(StartUpTest, WithoutHomeTheSettingsLiveAtTheRoot) {
+    hl::unsetEnvironment("HOME");
+    const bool existed = std::filesystem::exists("/.Quilto.ini");
+    runUntilFirstFrameAndClose();
+    EXPECT_EQ(ini_file_name, "/.Quilto.ini");
+    if (!existed) std::filesystem::remove("/.Quilto.ini");
+}
+
+TEST_F(StartUpTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {
+    hl::failWindow(true);
+    EXPECT_EXIT(QuiltoMain(), testing::ExitedWithCode(1), "Quilto: cannot open the window: .+");
+}

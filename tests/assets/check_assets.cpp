@@ -1,0 +1,275 @@
+// check_assets: decodes every built-in file of Quilto with the libraries the game uses
+// (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the game's asset table:
+// pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
+// Usage: check_assets ASSETS_DIR     (prints one line per file; exit status 1 on any mismatch)
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  const char* name;
+  int width, height;      // whole picture
+  int frameW, frameH;     // one frame
+  int frames;             // frame count
+  bool alpha;             // PNG with alpha (true) or JPEG without (false)
+  bool blackKeyed;        // frame edges must be pure black (keyed on black)
+};
+
+struct Sound {
+  const char* name;
+  int channels, rate;
+  double seconds;         // expected length
+  double tolerance;       // allowed deviation in seconds
+};
+
+const Picture kPictures[] = {
+    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, true},
+    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/Star.png", 107, 107, 107, 107, 1, true, false},
+    {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true, false},
+    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
+    {"Images/Background-504x480.jpg", 504, 480, 504, 480, 1, false, false},
+    {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true, false},
+    {"Images/Brick-2.png", 48, 48, 48, 48, 1, true, false},
+    {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
+    {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
+    {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/3.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/4.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/5.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/6.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/7.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/8.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/9.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/10.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/11.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true, false},
+};
+
+const Sound kSounds[] = {
+    {"Audio/QuiltoSpoken.ogg", 2, 44100, 1.6, 0.05},
+    {"Audio/Quiltu-2-Quality-1.ogg", 2, 44100, 180.0, 15.0},
+    {"Audio/NewStarShower-Quality-1.ogg", 2, 44100, 7.6, 0.05},
+    {"Audio/NewWon.ogg", 2, 44100, 2.5, 0.05},
+    {"Audio/WrongMovement-Quality-1.ogg", 2, 44100, 0.2, 0.02},
+    {"Audio/Applaus-long-version-Quality-0.ogg", 2, 44100, 12.0, 0.1},
+    {"Audio/Klick-Quality-0.ogg", 2, 44100, 0.08, 0.05},   // a short click
+    {"Audio/Klack-Quality-0.ogg", 2, 44100, 0.08, 0.05},   // a short click
+    {"Audio/Blib-Quality-0.ogg", 1, 22050, 0.1, 0.07},     // a short blip
+    {"Audio/NewShowSolution.ogg", 2, 44100, 2.9, 0.05},
+};
+
+const char* kDocument = "Quilto-Referenz.html";
+
+int failures = 0;
+
+void report(bool ok, const std::string& name, const std::string& detail) {
+  std::printf("%-4s %-42s %s\n", ok ? "ok" : "FAIL", name.c_str(), detail.c_str());
+  if (!ok) ++failures;
+}
+
+bool readFile(const std::filesystem::path& p, std::vector<unsigned char>& out) {
+  std::ifstream f(p, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Reads channels and rate from the Vorbis identification header in the first Ogg page.
+bool vorbisHeader(const std::vector<unsigned char>& d, int& channels, int& rate) {
+  if (d.size() < 58 || std::memcmp(d.data(), "OggS", 4) != 0) return false;
+  const size_t segments = d[26];
+  const size_t packet = 27 + segments;
+  if (d.size() < packet + 16 || d[packet] != 1 || std::memcmp(&d[packet + 1], "vorbis", 6) != 0)
+    return false;
+  channels = d[packet + 11];
+  rate = int(uint32_t(d[packet + 12]) | uint32_t(d[packet + 13]) << 8 |
+             uint32_t(d[packet + 14]) << 16 | uint32_t(d[packet + 15]) << 24);
+  return true;
+}
+
+void checkPicture(const std::filesystem::path& dir, const Picture& p) {
+  const std::string path = (dir / p.name).string();
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    report(false, p.name, std::string("does not decode: ") + IMG_GetError());
+    return;
+  }
+  // the container must match the name: PNG with alpha, JPEG without
+  bool formatOk = false;
+  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    formatOk = p.alpha ? IMG_isPNG(rw) != 0 : IMG_isJPG(rw) != 0;
+    SDL_RWclose(rw);
+  }
+  char buf[256];
+  bool ok = formatOk && s->w == p.width && s->h == p.height;
+  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+  ok = ok && hasAlpha == p.alpha;
+  const bool grid = p.width % p.frameW == 0 && p.height % p.frameH == 0 &&
+                    (p.width / p.frameW) * (p.height / p.frameH) == p.frames;
+  ok = ok && grid;
+  // black-keyed pictures: every pixel on the edge of every frame must be pure black
+  long edgeNonBlack = 0;
+  if (p.blackKeyed && ok) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (rgb) {
+      SDL_LockSurface(rgb);
+      auto* px = static_cast<const unsigned char*>(rgb->pixels);
+      for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x) {
+          const int fx = x % p.frameW, fy = y % p.frameH;
+          const bool edge = fx < 2 || fy < 2 || fx >= p.frameW - 2 || fy >= p.frameH - 2;
+          if (!edge) continue;
+          const unsigned char* c = px + y * rgb->pitch + x * 3;
+          if (c[0] | c[1] | c[2]) ++edgeNonBlack;
+        }
+      SDL_UnlockSurface(rgb);
+      SDL_FreeSurface(rgb);
+    }
+    ok = ok && edgeNonBlack == 0;
+  }
+  std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
+                s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
+                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black") : "");
+  report(ok, p.name, buf);
+  SDL_FreeSurface(s);
+}
+
+void checkSound(const std::filesystem::path& dir, const Sound& snd, int devRate, Uint16 devFormat,
+                int devChannels) {
+  const std::filesystem::path path = dir / snd.name;
+  std::vector<unsigned char> data;
+  int channels = 0, rate = 0;
+  if (!readFile(path, data) || !vorbisHeader(data, channels, rate)) {
+    report(false, snd.name, "missing or not Ogg Vorbis");
+    return;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+  if (!chunk) {
+    report(false, snd.name, std::string("SDL_mixer cannot decode it: ") + Mix_GetError());
+    return;
+  }
+  const int bytesPerFrame = (SDL_AUDIO_BITSIZE(devFormat) / 8) * devChannels;
+  const double seconds = double(chunk->alen) / bytesPerFrame / devRate;
+  // the decoded samples: no clipping (peak below full scale)
+  // ... and no DC offset (mean close to zero)
+  double peak = 0.0, sum = 0.0;
+  size_t count = 0;
+  if (devFormat == AUDIO_S16SYS) {
+    const auto* smp = reinterpret_cast<const int16_t*>(chunk->abuf);
+    count = chunk->alen / 2;
+    for (size_t i = 0; i < count; ++i) {
+      const double v = smp[i] / 32768.0;
+      peak = std::max(peak, std::fabs(v));
+      sum += v;
+    }
+  }
+  const double dc = count ? sum / double(count) : 0.0;
+  Mix_FreeChunk(chunk);
+  const bool ok = channels == snd.channels && rate == snd.rate &&
+                  std::fabs(seconds - snd.seconds) <= snd.tolerance && peak < 0.995 && std::fabs(dc) < 0.005;
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%d ch, %d Hz, %.3f s (expected %.2f +- %.2f), peak %.3f, dc %+.4f", channels,
+                rate, seconds, snd.seconds, snd.tolerance, peak, dc);
+  report(ok, snd.name, buf);
+}
+
+void checkDocument(const std::filesystem::path& dir) {
+  std::vector<unsigned char> data;
+  if (!readFile(dir / kDocument, data) || data.empty()) {
+    report(false, kDocument, "missing");
+    return;
+  }
+  const std::string html(data.begin(), data.end());
+  bool ok = html.rfind("<!DOCTYPE html>", 0) == 0 && html.find("charset=\"utf-8\"") != std::string::npos &&
+            html.find("lang=\"de\"") != std::string::npos && html.find("</html>") != std::string::npos;
+  // self-contained: no external resources
+  for (const char* bad : {"src=\"http", "href=\"http", "url(http", "<link", "<script src", "@import"})
+    if (html.find(bad) != std::string::npos) ok = false;
+  // the manual's topics and the level names (UTF-8)
+  for (const char* word : {"Anfänger", "Könner", "Meister", "Profi", "Superstar", "Hellseher", "Hexer",
+                           "Magier", "Gott", "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini",
+                           "Neuanfang", "Beenden", "Quilto-Team", "Lizenz"})
+    if (html.find(word) == std::string::npos) ok = false;
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "HTML, %zu bytes, self-contained", data.size());
+  report(ok, kDocument, buf);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    return 2;
+  }
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "Mix_OpenAudio: %s\n", Mix_GetError());
+    return 2;
+  }
+  int devRate = 0, devChannels = 0;
+  Uint16 devFormat = 0;
+  Mix_QuerySpec(&devRate, &devFormat, &devChannels);
+
+  std::set<std::string> expected;
+  for (const auto& p : kPictures) {
+    checkPicture(dir, p);
+    expected.insert(p.name);
+  }
+  for (const auto& s : kSounds) {
+    checkSound(dir, s, devRate, devFormat, devChannels);
+    expected.insert(s.name);
+  }
+  checkDocument(dir);
+  expected.insert(kDocument);
+
+  // exactly the 36 files of the tables, nothing missing and nothing else
+  std::set<std::string> found;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file()) found.insert(std::filesystem::relative(it->path(), dir).generic_string());
+  std::vector<std::string> extra, missing;
+  std::set_difference(found.begin(), found.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+  std::set_difference(expected.begin(), expected.end(), found.begin(), found.end(), std::back_inserter(missing));
+  for (const auto& e : extra) report(false, e, "not in the asset tables");
+  for (const auto& m : missing) report(false, m, "missing");
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%zu files (expected %zu)", found.size(), expected.size());
+  report(found.size() == expected.size() && extra.empty() && missing.empty(), "assets/", buf);
+
+  Mix_CloseAudio();
+  Mix_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  std::printf("%s: %d mismatch%s\n", failures ? "FAILED" : "passed", failures, failures == 1 ? "" : "es");
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,144 @@
+"""Shared helpers of the Quilto asset generator: paths, fonts, rendering and deterministic saving."""
+import io
+import os
+import subprocess
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+from scipy import ndimage
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+IMAGES = os.path.join(ASSETS, "Images")
+AUDIO = os.path.join(ASSETS, "Audio")
+DOCS = os.path.join(ROOT, "docs")
+BUILD = os.environ.get("QUILTO_ASSET_TMP", os.path.join(ROOT, "build-assets"))
+
+FONTS = {
+    "lobster": "/usr/share/fonts/opentype/lobster/lobster.otf",          # Lobster Two Bold Italic, OFL 1.1
+    "dosis_xb": "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",   # Dosis ExtraBold, OFL 1.1
+    "dejavu_b": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  # contact-sheet labels only
+}
+
+
+def ensure_dirs():
+    for d in (IMAGES, os.path.join(IMAGES, "Butterflies"), AUDIO, DOCS, BUILD):
+        os.makedirs(d, exist_ok=True)
+
+
+def font(name, size):
+    return ImageFont.truetype(FONTS[name], size)
+
+
+def text_mask(text, fontname, size, pad=0):
+    """Antialiased text coverage (float 0..1) cropped to its ink box plus pad."""
+    f = font(fontname, size)
+    l, t, r, b = f.getbbox(text)
+    w, h = r - l + 2 * pad, b - t + 2 * pad
+    im = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(im).text((pad - l, pad - t), text, font=f, fill=255)
+    return np.asarray(im, dtype=np.float64) / 255.0
+
+
+def fit_text_mask(text, fontname, max_w, max_h, ss=4, start=200):
+    """Largest text mask (rendered at ss times, downsampled) whose ink box fits max_w x max_h."""
+    size = start * ss
+    while True:
+        f = font(fontname, size)
+        l, t, r, b = f.getbbox(text)
+        if (r - l) <= max_w * ss and (b - t) <= max_h * ss:
+            break
+        size -= 2
+    m = text_mask(text, fontname, size, pad=ss * 2)
+    return downsample(m, ss)
+
+
+def downsample(a, ss):
+    """Box-filter downsample of a 2D or 3D float array by integer factor ss (pads to a multiple)."""
+    h, w = a.shape[:2]
+    H, W = -(-h // ss) * ss, -(-w // ss) * ss
+    if (H, W) != (h, w):
+        pad = [(0, H - h), (0, W - w)] + [(0, 0)] * (a.ndim - 2)
+        a = np.pad(a, pad)
+    sh = (H // ss, ss, W // ss, ss) + a.shape[2:]
+    return a.reshape(sh).mean(axis=(1, 3))
+
+
+def blur(a, sigma):
+    return ndimage.gaussian_filter(a, sigma, mode="constant")
+
+
+def paste_center(dst, src, cx, cy):
+    """Add src (2D) into dst (2D) centred at (cx, cy), clipped."""
+    h, w = src.shape
+    x0 = int(round(cx - w / 2.0))
+    y0 = int(round(cy - h / 2.0))
+    out = np.zeros_like(dst)
+    sx0, sy0 = max(0, -x0), max(0, -y0)
+    dx0, dy0 = max(0, x0), max(0, y0)
+    dx1, dy1 = min(dst.shape[1], x0 + w), min(dst.shape[0], y0 + h)
+    if dx1 > dx0 and dy1 > dy0:
+        out[dy0:dy1, dx0:dx1] = src[sy0:sy0 + dy1 - dy0, sx0:sx0 + dx1 - dx0]
+    return out
+
+
+def edge_fade(h, w, margin, ramp):
+    """Window that is 0 within `margin` px of the edge and rises to 1 over `ramp` px (smoothstep)."""
+    def axis(n):
+        i = np.arange(n) + 0.5
+        d = np.minimum(i, n - i) - margin
+        t = np.clip(d / ramp, 0, 1)
+        return t * t * (3 - 2 * t)
+    return np.outer(axis(h), axis(w))
+
+
+def to_u8(rgb):
+    return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
+
+
+def save_black_keyed_jpeg(rgb, path, cut=20):
+    """rgb float HxWx3 0..1 on black, keyed on pure black by the game. Pixels darker than `cut`/255
+    (the faint outer tail of the glows) become pure black: the glow then ends at about the
+    brightness of the dark background instead of in a dark ring, and every flat area is exactly 0.
+    Saved with full chroma (4:4:4) at quality 92."""
+    a = to_u8(rgb)
+    dark = a.max(axis=2) < cut
+    a[dark] = 0
+    Image.fromarray(a, "RGB").save(path, "JPEG", quality=92, subsampling=0, optimize=True)
+
+
+def save_jpeg(rgb, path, quality=92):
+    a = to_u8(rgb)
+    Image.fromarray(a, "RGB").save(path, "JPEG", quality=quality, subsampling=0, optimize=True)
+
+
+def save_png_rgba(rgba, path):
+    """rgba float HxWx4 0..1, straight (not premultiplied) alpha. Fully transparent pixels are zeroed."""
+    a = to_u8(rgba)
+    a[a[:, :, 3] == 0] = 0
+    Image.fromarray(a, "RGBA").save(path, "PNG", optimize=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
+
+
+def premul_to_straight(rgb_p, alpha):
+    """Convert premultiplied colour to straight colour."""
+    al = np.clip(alpha, 0, 1)
+    out = np.where(al[..., None] > 1e-6, rgb_p / np.maximum(al[..., None], 1e-6), 0.0)
+    return np.clip(out, 0, 1)
+
+
+def cairo_to_rgba(surface):
+    """cairo ARGB32 (premultiplied) surface -> straight float RGBA array."""
+    w, h = surface.get_width(), surface.get_height()
+    stride = surface.get_stride()
+    buf = np.frombuffer(surface.get_data(), dtype=np.uint8).reshape(h, stride)[:, :w * 4]
+    buf = buf.reshape(h, w, 4).astype(np.float64) / 255.0
+    b, g, r, a = buf[..., 0], buf[..., 1], buf[..., 2], buf[..., 3]
+    return np.dstack([r, g, b, a])  # premultiplied
+
+
+def premul_downsample(rgba_p, ss):
+    """Downsample a premultiplied RGBA array and return straight RGBA."""
+    d = downsample(rgba_p, ss)
+    rgb = premul_to_straight(d[..., :3], d[..., 3])
+    return np.dstack([rgb, d[..., 3]])

@@ -1,0 +1,457 @@
+"""Pictures of Quilto: title, level titles, star, background, time track, tiles, solution plates."""
+import math
+import os
+
+import cairo
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+from common import (IMAGES, blur, downsample, edge_fade, fit_text_mask, paste_center,
+                    save_black_keyed_jpeg, save_jpeg, save_png_rgba, cairo_to_rgba,
+                    premul_downsample, font, text_mask)
+
+LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
+          ("Hellseher", 7), ("Hexer", 8), ("Magier", 9), ("Gott", 10)]
+
+# the piece colours of the game, used for accents
+PIECE_RGB = [(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
+             (255, 0, 255), (255, 128, 0), (128, 0, 255), (255, 128, 128), (160, 160, 255)]
+
+
+def lerp_colors(stops, t):
+    """stops: list of (pos, (r,g,b)) with pos ascending 0..1; t array -> HxWx3."""
+    t = np.clip(t, 0, 1)
+    out = np.zeros(t.shape + (3,))
+    for c in range(3):
+        out[..., c] = np.interp(t, [p for p, _ in stops], [col[c] for _, col in stops])
+    return out
+
+
+# ---------------------------------------------------------------- title
+def make_title():
+    W, H = 693, 190
+    m = fit_text_mask("Quilto", "lobster", W - 80, H - 56)
+    M = paste_center(np.zeros((H, W)), m, W / 2, H / 2 + 2)
+    ys, xs = np.nonzero(M > 0.02)
+    x0, x1 = xs.min(), xs.max()
+    y0, y1 = ys.min(), ys.max()
+    X = np.tile(np.arange(W, dtype=float), (H, 1))
+    Y = np.tile(np.arange(H, dtype=float)[:, None], (1, W))
+    tx = (X - x0) / max(1, x1 - x0)
+    ty = (Y - y0) / max(1, y1 - y0)
+    # a rainbow of the piece colours across the word
+    hue = lerp_colors([(0.0, (1.0, 0.25, 0.25)), (0.2, (1.0, 0.6, 0.1)), (0.4, (1.0, 0.92, 0.2)),
+                       (0.6, (0.3, 0.95, 0.4)), (0.8, (0.2, 0.8, 1.0)), (1.0, (0.7, 0.4, 1.0))], tx)
+    glow = np.clip(blur(M, 14) * 1.25 + blur(M, 5) * 0.7, 0, 1.2)
+    rgb = hue * glow[..., None] * 0.95
+    # letters: colour with a glossy white top half, thin bright rim
+    gloss = np.clip(1.0 - ty * 1.6, 0, 1) ** 1.5 * 0.75
+    fill = hue * (1 - gloss[..., None]) + gloss[..., None]
+    fill = fill * (0.85 + 0.15 * (1 - ty[..., None]))
+    inner = np.clip(M - blur(M, 1.6) * 0.0, 0, 1)
+    rim = np.clip(M - np.clip(blur(M, 2.0) * 1.9 - 0.9, 0, 1), 0, 1) * M
+    fill = fill * (1 - rim[..., None] * 0.4) + rim[..., None] * 0.4
+    rgb = rgb * (1 - inner[..., None]) + fill * inner[..., None]
+    rgb = rgb * edge_fade(H, W, 4, 16)[..., None]
+    save_black_keyed_jpeg(rgb, os.path.join(IMAGES, "NewTitle.jpg"))
+
+
+# ---------------------------------------------------------------- level titles
+def level_text(name, n):
+    return "%s (%d Teile)" % (name, n)
+
+
+def make_level_titles():
+    W, FH = 522, 104
+    texts = [level_text(a, b) for a, b in LEVELS]
+    # one font size for all nine: find the size that fits the widest
+    ss = 4
+    fn = "lobster"
+    size = 80 * ss
+    while True:
+        f = font(fn, size)
+        ok = True
+        for t in texts:
+            l, tp, r, b = f.getbbox(t)
+            if r - l > (W - 70) * ss:
+                ok = False
+        fa = f.getbbox("Ag(ä)")
+        if fa[3] - fa[1] > (FH - 40) * ss:
+            ok = False
+        if ok:
+            break
+        size -= 2
+    plain = np.zeros((FH * 9, W, 3))
+    hover = np.zeros((FH * 9, W, 3))
+    win = edge_fade(FH, W, 5, 12)[..., None]
+    asc = f.getbbox("Ag(ä)")
+    for k, t in enumerate(texts):
+        l, tp, r, b = f.getbbox(t)
+        from PIL import Image as _I, ImageDraw as _D
+        cw, ch = W * ss, FH * ss
+        im = _I.new("L", (cw, ch), 0)
+        ox = (cw - (r - l)) / 2 - l
+        oy = (ch - (asc[3] - asc[1])) / 2 - asc[1]
+        _D.Draw(im).text((ox, oy), t, font=f, fill=255)
+        M = downsample(np.asarray(im, dtype=float) / 255.0, ss)
+        Y = np.tile(np.arange(FH, dtype=float)[:, None], (1, W))
+        ys = np.nonzero(M.max(axis=1) > 0.05)[0]
+        ty = (Y - ys.min()) / max(1, ys.max() - ys.min())
+        # plain: pearly white letters, cool blue glow
+        glow = np.clip(blur(M, 7) * 1.1 + blur(M, 2.5) * 0.5, 0, 1)
+        g_rgb = np.array([0.25, 0.45, 1.0]) * glow[..., None] * 0.85
+        top = np.array([1.0, 1.0, 1.0])
+        bot = np.array([0.72, 0.82, 1.0])
+        fill = top * (1 - ty[..., None]) + bot * ty[..., None]
+        rgb = g_rgb * (1 - M[..., None]) + fill * M[..., None]
+        plain[k * FH:(k + 1) * FH] = rgb * win
+        # hover: warm white letters in a strong yellow glow
+        glow = np.clip(blur(M, 9) * 1.6 + blur(M, 3) * 0.9, 0, 1.3)
+        g_rgb = np.array([1.0, 0.85, 0.15]) * glow[..., None] * 0.95
+        fill = np.array([1.0, 1.0, 0.85]) * (1 - ty[..., None]) + np.array([1.0, 0.93, 0.45]) * ty[..., None]
+        rgb = np.clip(g_rgb, 0, 1) * (1 - M[..., None]) + fill * M[..., None]
+        hover[k * FH:(k + 1) * FH] = rgb * win
+    save_black_keyed_jpeg(plain, os.path.join(IMAGES, "NewLevelTitles.jpg"))
+    save_black_keyed_jpeg(hover, os.path.join(IMAGES, "NewLevelTitlesGlow.jpg"))
+
+
+# ---------------------------------------------------------------- star
+def star_path(ctx, cx, cy, ro, ri, rot=-90.0):
+    for i in range(10):
+        a = math.radians(rot + i * 36)
+        r = ro if i % 2 == 0 else ri
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        if i == 0:
+            ctx.move_to(x, y)
+        else:
+            ctx.line_to(x, y)
+    ctx.close_path()
+
+
+def make_star():
+    S, ss = 107, 4
+    N = S * ss
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, N, N)
+    ctx = cairo.Context(surf)
+    ctx.scale(ss, ss)
+    c = S / 2.0
+    # soft halo
+    g = cairo.RadialGradient(c, c, 0, c, c, c)
+    for p, a in [(0.0, 0.85), (0.22, 0.55), (0.45, 0.26), (0.7, 0.08), (0.97, 0.0), (1.0, 0.0)]:
+        g.add_color_stop_rgba(p, 1.0, 0.85, 0.35, a)
+    ctx.set_source(g)
+    ctx.paint()
+    # faint rays between the points
+    for i in range(10):
+        a = math.radians(-90 + 18 + i * 36 + (0 if i % 2 else 0))
+        L = 50 if i % 2 == 0 else 40
+        ctx.move_to(c, c)
+        ctx.line_to(c + L * math.cos(a - 0.05), c + L * math.sin(a - 0.05))
+        ctx.line_to(c + L * math.cos(a + 0.05), c + L * math.sin(a + 0.05))
+        ctx.close_path()
+        rg = cairo.RadialGradient(c, c, 0, c, c, L)
+        rg.add_color_stop_rgba(0, 1, 0.95, 0.7, 0.55)
+        rg.add_color_stop_rgba(1, 1, 0.9, 0.5, 0.0)
+        ctx.set_source(rg)
+        ctx.fill()
+    ro, ri = 41.0, 17.5
+    # bevelled star: every point split into a light and a dark facet
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + i * 36)
+        r = ro if i % 2 == 0 else ri
+        pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    for i in range(10):
+        p1, p2 = pts[i], pts[(i + 1) % 10]
+        ctx.move_to(c, c)
+        ctx.line_to(*p1)
+        ctx.line_to(*p2)
+        ctx.close_path()
+        # light from the top-left
+        mx, my = (p1[0] + p2[0]) / 2 - c, (p1[1] + p2[1]) / 2 - c
+        lum = 0.5 + 0.5 * (-(mx * 0.6 + my * 0.8) / math.hypot(mx, my))
+        lum = lum * 0.7 + (0.3 if i % 2 == 0 else 0.0)
+        r = 1.0
+        gg = 0.62 + 0.33 * lum
+        b = 0.05 + 0.45 * lum ** 2
+        ctx.set_source_rgb(r, gg, b)
+        ctx.fill()
+    star_path(ctx, c, c, ro, ri)
+    ctx.set_line_width(1.2)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_source_rgba(0.75, 0.42, 0.0, 0.9)
+    ctx.stroke()
+    # central sparkle
+    g = cairo.RadialGradient(c - 3, c - 4, 0, c - 3, c - 4, 12)
+    g.add_color_stop_rgba(0, 1, 1, 0.95, 0.9)
+    g.add_color_stop_rgba(1, 1, 1, 0.8, 0.0)
+    ctx.set_source(g)
+    ctx.arc(c - 3, c - 4, 12, 0, 2 * math.pi)
+    ctx.fill()
+    surf.flush()
+    rgba = premul_downsample(cairo_to_rgba(surf), ss)
+    save_png_rgba(rgba, os.path.join(IMAGES, "Star.png"))
+
+
+# ---------------------------------------------------------------- background
+def make_background():
+    """Dark marble: a cloudy violet-grey ground with soft, domain-warped veins (zero crossings of
+    warped fractal noise), a few bright, most faint; drawn at twice its size it fills the window."""
+    H, W = 480, 504
+    rng = np.random.default_rng(20261218)
+
+    def field(sigma, pad=80):
+        n = rng.standard_normal((H + 2 * pad, W + 2 * pad))
+        f = ndimage.gaussian_filter(n, sigma, mode="wrap")[pad:pad + H, pad:pad + W]
+        return f / f.std()
+
+    def fbm(sigmas, weights):
+        return sum(w * field(s) for s, w in zip(sigmas, weights)) / sum(weights)
+
+    Y, X = np.mgrid[0:H, 0:W].astype(float)
+    wx = fbm([70, 30, 12], [1, .5, .25]) * 40
+    wy = fbm([70, 30, 12], [1, .5, .25]) * 40
+
+    def warp(f):
+        return ndimage.map_coordinates(f, [np.clip(Y + wy, 0, H - 1), np.clip(X + wx, 0, W - 1)],
+                                       order=1, mode="nearest")
+
+    cloud = fbm([110, 45, 18, 7], [1, .6, .3, .15])
+    n1 = warp(fbm([80, 35, 14, 5, 2], [1, .5, .25, .1, .03]))
+    n2 = warp(fbm([40, 16, 6, 2.5], [1, .5, .22, .06]))
+    n3 = warp(fbm([30, 12, 4], [1, .5, .2]))
+    mod1 = np.clip(0.7 + 0.6 * fbm([60, 20], [1, .4]), 0, 1)
+    mod2 = np.clip(0.45 + 0.6 * fbm([50, 20], [1, .4]), 0, 1)
+    v1 = np.exp(-(n1 / 0.05) ** 2) * mod1
+    h1 = np.exp(-(n1 / 0.28) ** 2) * mod1
+    v2 = np.exp(-(n2 / 0.04) ** 2) * mod2
+    v3 = np.exp(-((n3 - 0.6) / 0.05) ** 2) * 0.5
+    c = (cloud - cloud.min()) / (cloud.max() - cloud.min())
+    rgb = lerp_colors([(0.0, (0.028, 0.030, 0.058)), (0.55, (0.075, 0.07, 0.135)),
+                       (1.0, (0.14, 0.125, 0.22))], c)
+    rgb = rgb + np.array([0.20, 0.21, 0.33]) * h1[..., None] * 0.38
+    rgb = rgb + np.array([0.62, 0.64, 0.78]) * v1[..., None] * 0.42
+    rgb = rgb + np.array([0.42, 0.38, 0.58]) * v2[..., None] * 0.27
+    rgb = rgb + np.array([0.3, 0.3, 0.45]) * v3[..., None] * 0.2
+    grain = ndimage.gaussian_filter(rng.standard_normal((H, W)), 0.7)
+    rgb = rgb * (1 + 0.045 * grain[..., None])
+    d = np.hypot((X - W / 2) / W, (Y - H / 2) / H)
+    rgb = rgb * (1 - 0.4 * d[..., None] ** 2)
+    save_jpeg(np.clip(rgb, 0, 1), os.path.join(IMAGES, "Background-504x480.jpg"), quality=90)
+
+
+# ---------------------------------------------------------------- time track
+def rounded_rect(ctx, x, y, w, h, r):
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def make_time_track():
+    W, H, ss = 48, 960, 4
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss, H * ss)
+    ctx = cairo.Context(surf)
+    ctx.scale(ss, ss)
+    # brushed metal body
+    g = cairo.LinearGradient(0, 0, W, 0)
+    for p, v in [(0, 0.30), (0.08, 0.62), (0.25, 0.55), (0.5, 0.48), (0.75, 0.42), (0.92, 0.36), (1, 0.2)]:
+        g.add_color_stop_rgb(p, v, v, v * 1.05)
+    ctx.set_source(g)
+    ctx.rectangle(0, 0, W, H)
+    ctx.fill()
+    # outer bevel lines
+    ctx.set_line_width(1)
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.move_to(1.5, 0)
+    ctx.line_to(1.5, H)
+    ctx.stroke()
+    ctx.set_source_rgba(0, 0, 0, 0.5)
+    ctx.move_to(W - 0.5, 0)
+    ctx.line_to(W - 0.5, H)
+    ctx.stroke()
+    # slot rim: dark groove around the slot
+    sx, sy, sw, sh, r = 14, 14, 20, 928, 8
+    rounded_rect(ctx, sx - 3, sy - 3, sw + 6, sh + 6, r + 3)
+    gr = cairo.LinearGradient(sx - 3, 0, sx + sw + 3, 0)
+    gr.add_color_stop_rgb(0, 0.12, 0.12, 0.14)
+    gr.add_color_stop_rgb(1, 0.78, 0.78, 0.82)
+    ctx.set_source(gr)
+    ctx.fill()
+    rounded_rect(ctx, sx - 1.2, sy - 1.2, sw + 2.4, sh + 2.4, r + 1.2)
+    ctx.set_source_rgb(0.08, 0.08, 0.1)
+    ctx.fill()
+    # rivets at the ends
+    for yy in (6.5, H - 6.5):
+        ctx.arc(W / 2, yy, 3.2, 0, 2 * math.pi)
+        rg = cairo.RadialGradient(W / 2 - 1, yy - 1, 0.3, W / 2, yy, 3.2)
+        rg.add_color_stop_rgb(0, 0.95, 0.95, 0.95)
+        rg.add_color_stop_rgb(1, 0.3, 0.3, 0.32)
+        ctx.set_source(rg)
+        ctx.fill()
+    # the transparent slot
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    rounded_rect(ctx, sx, sy, sw, sh, r)
+    ctx.fill()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+    # glass sheen inside the slot edge (semi-transparent)
+    rounded_rect(ctx, sx, sy, sw, sh, r)
+    gs = cairo.LinearGradient(sx, 0, sx + sw, 0)
+    gs.add_color_stop_rgba(0, 0, 0, 0, 0.55)
+    gs.add_color_stop_rgba(0.18, 0, 0, 0, 0.0)
+    gs.add_color_stop_rgba(0.3, 1, 1, 1, 0.18)
+    gs.add_color_stop_rgba(0.42, 1, 1, 1, 0.0)
+    gs.add_color_stop_rgba(0.85, 0, 0, 0, 0.0)
+    gs.add_color_stop_rgba(1, 0, 0, 0, 0.4)
+    ctx.set_source(gs)
+    ctx.fill()
+    surf.flush()
+    rgba = premul_downsample(cairo_to_rgba(surf), ss)
+    save_png_rgba(rgba, os.path.join(IMAGES, "TimeTrack.png"))
+
+
+# ---------------------------------------------------------------- tiles
+def make_brick():
+    S, ss = 48, 8
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss, S * ss)
+    ctx = cairo.Context(surf)
+    ctx.scale(ss, ss)
+    r, b = 4.5, 5.0
+    rounded_rect(ctx, 0.5, 0.5, S - 1, S - 1, r)
+    ctx.set_source_rgb(0.32, 0.32, 0.32)
+    ctx.fill()
+    # bevel: top/left light, bottom/right dark (drawn as four trapezoids)
+    o, i = 1.5, 1.5 + b
+    for pts, v in [([(o, o), (S - o, o), (S - i, i), (i, i)], 1.0),
+                   ([(o, o), (i, i), (i, S - i), (o, S - o)], 0.93),
+                   ([(S - o, o), (S - o, S - o), (S - i, S - i), (S - i, i)], 0.58),
+                   ([(o, S - o), (i, S - i), (S - i, S - i), (S - o, S - o)], 0.5)]:
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+        ctx.set_source_rgb(v, v, v)
+        ctx.fill()
+    # face with a soft gradient
+    g = cairo.LinearGradient(0, i, 0, S - i)
+    g.add_color_stop_rgb(0, 0.88, 0.88, 0.88)
+    g.add_color_stop_rgb(1, 0.74, 0.74, 0.74)
+    ctx.rectangle(i, i, S - 2 * i, S - 2 * i)
+    ctx.set_source(g)
+    ctx.fill()
+    # small gloss spot
+    rg = cairo.RadialGradient(14, 13, 0, 14, 13, 14)
+    rg.add_color_stop_rgba(0, 1, 1, 1, 0.45)
+    rg.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.rectangle(i, i, S - 2 * i, S - 2 * i)
+    ctx.set_source(rg)
+    ctx.fill()
+    surf.flush()
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), os.path.join(IMAGES, "Brick-2.png"))
+
+
+def make_empty():
+    S, ss = 48, 8
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss, S * ss)
+    ctx = cairo.Context(surf)
+    ctx.scale(ss, ss)
+    rounded_rect(ctx, 1, 1, S - 2, S - 2, 3.5)
+    ctx.set_source_rgba(0.6, 0.63, 0.7, 0.95)
+    ctx.fill()
+    rounded_rect(ctx, 2, 2, S - 4, S - 4, 2.8)
+    g = cairo.LinearGradient(0, 2, 0, S - 2)
+    g.add_color_stop_rgba(0, 0.9, 0.92, 0.96, 0.92)
+    g.add_color_stop_rgba(1, 0.82, 0.84, 0.9, 0.92)
+    ctx.set_source(g)
+    ctx.fill()
+    surf.flush()
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), os.path.join(IMAGES, "Empty.png"))
+
+
+# ---------------------------------------------------------------- plates (JPEG, full rectangles)
+def plate(W, H, ss, glow):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss, H * ss)
+    ctx = cairo.Context(surf)
+    ctx.scale(ss, ss)
+    g = cairo.LinearGradient(0, 0, 0, H)
+    if glow:
+        stops = [(0, (0.30, 0.22, 0.48)), (0.5, (0.20, 0.14, 0.36)), (1, (0.12, 0.08, 0.24))]
+    else:
+        stops = [(0, (0.16, 0.18, 0.30)), (0.5, (0.10, 0.11, 0.20)), (1, (0.06, 0.06, 0.12))]
+    for p, c in stops:
+        g.add_color_stop_rgb(p, *c)
+    ctx.rectangle(0, 0, W, H)
+    ctx.set_source(g)
+    ctx.fill()
+    # gold frame
+    for inset, lw, col in [(1.5, 3.0, (0.55, 0.38, 0.08)), (2.2, 1.2, (1.0, 0.85, 0.4)),
+                           (6.5, 1.0, (0.85, 0.65, 0.2))]:
+        ctx.rectangle(inset, inset, W - 2 * inset, H - 2 * inset)
+        ctx.set_line_width(lw)
+        ctx.set_source_rgb(*col)
+        ctx.stroke()
+    # top gloss
+    gl = cairo.LinearGradient(0, 7, 0, H * 0.5)
+    gl.add_color_stop_rgba(0, 1, 1, 1, 0.16 if not glow else 0.24)
+    gl.add_color_stop_rgba(1, 1, 1, 1, 0.0)
+    ctx.rectangle(7, 7, W - 14, H * 0.5 - 7)
+    ctx.set_source(gl)
+    ctx.fill()
+    surf.flush()
+    return premul_downsample(cairo_to_rgba(surf), ss)[..., :3]
+
+
+def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0):
+    m = fit_text_mask(text, fontname, max_w, max_h)
+    return paste_center(np.zeros((H, W)), m, W / 2, H / 2 + cy_off)
+
+
+def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow=0.7):
+    H, W = M.shape
+    sh = np.roll(np.roll(blur(M, 1.5), 2, axis=0), 1, axis=1) * shadow
+    rgb = rgb * (1 - sh[..., None])
+    if glow_col is not None:
+        gl = np.clip(blur(M, 6) * glow_amt + blur(M, 2) * glow_amt * 0.5, 0, 1)
+        rgb = rgb * (1 - gl[..., None]) + np.array(glow_col) * gl[..., None]
+    ys = np.nonzero(M.max(axis=1) > 0.05)[0]
+    Y = np.tile(np.arange(H, dtype=float)[:, None], (1, W))
+    ty = np.clip((Y - ys.min()) / max(1, ys.max() - ys.min()), 0, 1)
+    fill = np.array(fill_top) * (1 - ty[..., None]) + np.array(fill_bot) * ty[..., None]
+    return rgb * (1 - M[..., None]) + fill * M[..., None]
+
+
+def make_show_solution():
+    W, H = 305, 68
+    rgb = plate(W, H, 4, False)
+    M = text_layer("Die Lösung", "lobster", W, H, W - 60, H - 26, 1)
+    rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35)
+    save_jpeg(rgb, os.path.join(IMAGES, "NewShowSolution.jpg"), quality=93)
+
+
+def make_back_to_menu():
+    W, H = 512, 84
+    out = []
+    for glow in (False, True):
+        rgb = plate(W, H, 4, glow)
+        M = text_layer("Zurück zum Menü", "dosis_xb", W, H, W - 110, H - 36, 0)
+        if glow:
+            rgb = compose_text(rgb, M, (1.0, 1.0, 0.9), (1.0, 0.9, 0.45), (1.0, 0.85, 0.2), 0.9)
+        else:
+            rgb = compose_text(rgb, M, (1.0, 1.0, 1.0), (0.75, 0.8, 0.95))
+        out.append(rgb)
+    save_jpeg(np.vstack(out), os.path.join(IMAGES, "Back_to_Menu.jpg"), quality=93)
+
+
+def make_all():
+    make_title()
+    make_level_titles()
+    make_star()
+    make_background()
+    make_time_track()
+    make_brick()
+    make_empty()
+    make_show_solution()
+    make_back_to_menu()
