@@ -11,8 +11,8 @@ namespace plat::sdl {
 
 namespace {
 
-constexpr int64_t MinStretchSeconds = 3;
-constexpr unsigned MaxStretches = 8;
+constexpr int64_t MinStretchSeconds = 1;
+constexpr unsigned MaxStretches = 16;
 
 struct MemoryStream {
     std::span<const uint8_t> bytes;
