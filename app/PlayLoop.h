@@ -3,3 +3,8 @@
 #pragma once
 
 [[noreturn]] void PlayLoop();
+
+// One pass of the play loop: one presented frame, then the menu after a win
+// or the solution after Escape, the music restart, and the end of the
+// program on a close request.
+void PlayLoopFrame();

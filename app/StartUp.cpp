@@ -3,6 +3,8 @@
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
+#include "app/Menu.h"
+#include "app/PlayLoop.h"
 #include "effects/THiddenMacDock.h"
 #include "input/TAction.h"
 
@@ -22,16 +24,6 @@ namespace {
 void registerBuiltinFiles() {
     for (const auto& file : embeddedFiles()) {
         plat::registerBuiltinFile(file.name, {file.begin, static_cast<size_t>(file.end - file.begin)});
-    }
-}
-
-// Stands in for the title menu and the play loop until they exist: keep the
-// window alive until it is asked to close.
-[[noreturn]] void waitForQuit() {
-    for (;;) {
-        Action->update();
-        plat::presentFrame();
-        if (Action->Close == 1) plat::endProgram();
     }
 }
 
@@ -119,6 +111,7 @@ void QuiltoMain() {
     KlackSound = plat::loadSound("incbin::Audio/Klack-Quality-0.ogg");
     BlibSound = plat::loadSound("incbin::Audio/Blib-Quality-0.ogg");
     ShowSolutionSound = plat::loadSound("incbin::Audio/NewShowSolution.ogg");
-    // 28., 29. (title menu, play loop)
-    waitForQuit();
+    // 28., 29.
+    Menu();
+    PlayLoop();
 }

@@ -27,6 +27,8 @@ int32_t RandomMove() {
 
 namespace {
 
+int32_t attempts = 0;
+
 // A start cell in a notch of the older part of the frontier (a cell that
 // stands again later in the list), else a random frontier entry.
 std::array<int32_t, 2> nextStartCell() {
@@ -42,6 +44,7 @@ std::array<int32_t, 2> nextStartCell() {
 
 // One generation attempt: true when the grown shape is accepted.
 bool growShape(int32_t limit, const std::vector<int32_t>& perm) {
+    ++attempts;
     Bloody_whole = 0;
     TBricks::AllPointList.reset();
     TBricks::AllPointCandidats.reset();
@@ -51,7 +54,8 @@ bool growShape(int32_t limit, const std::vector<int32_t>& perm) {
         const auto& colour = BrickColours[static_cast<size_t>(perm[static_cast<size_t>(i)])];
         std::array<int32_t, 2> start{cell_count / 2, cell_count / 2};
         if (i > 0) {
-            // Cannot run empty: a finite shape always has free side neighbours.
+            // A finite shape always has free side neighbours; this only
+            // keeps a damaged list from being read.
             if (TBricks::AllPointCandidats->Count == 0) return false;
             start = nextStartCell();
         }
@@ -69,6 +73,7 @@ int32_t BuildBrickCombination() {
     const auto limit = static_cast<int32_t>(
         std::sqrt(1.0 * BrickTotalCount * (Brickminimalcount + Brickmaximalcount)));
     const auto perm = Permutation(10);
+    attempts = 0;
     // A scatter that finds no place (possible at the top level, rarely)
     // throws the whole puzzle away instead of looping for ever.
     do {
@@ -81,3 +86,5 @@ int32_t BuildBrickCombination() {
     plat::clearFrame();
     return 0;
 }
+
+int32_t BuildBrickCombinationAttempts() { return attempts; }

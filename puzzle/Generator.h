@@ -16,6 +16,8 @@ inline constexpr std::array<std::array<int32_t, 3>, 10> BrickColours{{
 // new puzzle. Retries until the shape fits the level's box, has no hole and
 // every piece found a place in the scatter.
 int32_t BuildBrickCombination();
+// How many shapes the last BuildBrickCombination grew (for measurements).
+int32_t BuildBrickCombinationAttempts();
 
 // A random order of 0..n-1 ([0] for n < 1). Reseeds the random generator
 // from the clock first.

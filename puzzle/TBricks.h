@@ -49,7 +49,6 @@ public:
     static constexpr int32_t RandomMoveTries = 10000;
 
 private:
-    void neighbourStep(int32_t cx, int32_t cy);
     void tryTurn(int32_t direction, int32_t pivot);
     int32_t cellUnderMouse() const;
     void drawCells(float alphaPerCell) const;

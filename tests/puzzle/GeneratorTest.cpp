@@ -199,7 +199,9 @@ TEST_F(GeneratorScripted, AScatterWithNoPlaceStartsANewGeneration) {
     }
 }
 
-TEST_F(HeadlessTest, RandomMoveGivesUpOnAFieldWithoutRoom) {
+using Scatter = HeadlessTest;
+
+TEST_F(Scatter, RandomMoveGivesUpOnAFieldWithoutRoom) {
     // Everything but one corner of the scatter area is shape.
     auto full = TPointList::build();
     for (int32_t x = 1; x <= 18; ++x)
@@ -223,7 +225,9 @@ TEST_F(HeadlessTest, RandomMoveGivesUpOnAFieldWithoutRoom) {
     }
 }
 
-TEST_F(HeadlessTest, PermutationCases) {
+using PermutationTest = HeadlessTest;
+
+TEST_F(PermutationTest, Cases) {
     EXPECT_EQ(Permutation(0), std::vector<int32_t>{0});
     EXPECT_EQ(Permutation(-3), std::vector<int32_t>{0});
     EXPECT_EQ(Permutation(1), std::vector<int32_t>{0});
