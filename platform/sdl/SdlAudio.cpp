@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlState.h"
 
 #include "platform/common/MediaInfo.h"
+#include "platform/sdl/OggDecoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,41 @@ int slotOf(Channel channel) {
     return channel.slot;
 }
 
+// The decoded samples in the format the mixer was opened with (always
+// 16-bit: Mix_OpenAudio lets SDL convert formats, only the rate may differ).
+bool convertForMixer(Pcm&& pcm, std::vector<int16_t>& out) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return false;
+    if (rate == pcm.rate && channels == pcm.channels) {
+        out = std::move(pcm.samples);
+        return true;
+    }
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.rate, format,
+                                                 static_cast<Uint8>(channels), rate);
+    if (stream == nullptr) return false;
+    const auto bytes = static_cast<int>(pcm.samples.size() * sizeof(int16_t));
+    const bool put = SDL_AudioStreamPut(stream, pcm.samples.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    out.resize(put ? static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t) : 0);
+    const int got = put ? SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t))) : -1;
+    SDL_FreeAudioStream(stream);
+    if (got < 0) return false;
+    out.resize(static_cast<size_t>(got) / sizeof(int16_t));
+    return true;
+}
+
+void decodeInto(Sound::Native& native, std::span<const uint8_t> bytes) {
+    // Our own decoder is parallel; SDL_mixer's serves whatever it declines.
+    if (auto pcm = decodeOggVorbis(bytes); pcm && convertForMixer(std::move(*pcm), native.samples)) {
+        native.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(native.samples.data()),
+                                         static_cast<Uint32>(native.samples.size() * sizeof(int16_t)));
+        if (native.chunk != nullptr) return;
+    }
+    native.samples.clear();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    native.chunk = Mix_LoadWAV_RW(stream, 1);
+}
+
 }  // namespace
 
 void closeAudio() {
@@ -87,10 +123,7 @@ SoundRef loadSound(std::string_view name) {
     sound->rate = info->rate;
     sound->lengthMs = info->lengthMs;
     sound->native = std::make_shared<Sound::Native>();
-    if (sdl::ensureAudio()) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        sound->native->chunk = Mix_LoadWAV_RW(stream, 1);
-    }
+    if (sdl::ensureAudio()) sdl::decodeInto(*sound->native, *bytes);
     return sound;
 }
 

@@ -1,14 +1,19 @@
-// Decoding pictures. A picture decoded before the renderer exists keeps its
-// surface and becomes a texture when it is first drawn.
+// Decoding pictures. Each is decoded on a worker and becomes a texture when
+// it is first drawn (once a renderer exists). A picture whose header reads
+// but whose pixels do not decode is returned and draws nothing.
 #include "platform/sdl/SdlPictures.h"
+
+#include "platform/common/MediaInfo.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 
 namespace plat {
 
 Picture::Native::~Native() {
+    if (decoding.valid()) surface = decoding.get();
     if (sdl::tornDown) return;  // SDL_Quit freed them already
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (surface != nullptr) SDL_FreeSurface(surface);
@@ -27,21 +32,24 @@ std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::v
 
 namespace {
 
-// RGBA with every pixel of exactly the mask colour made fully transparent
-// (and black, so smoothing does not bleed the mask colour into the edges).
-SDL_Surface* keyedOnMask(SDL_Surface* decoded, const uint8_t (&mask)[3]) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) return nullptr;
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        uint8_t* p = pixels + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, p += 4) {
-            if (p[0] == mask[0] && p[1] == mask[1] && p[2] == mask[2]) std::fill(p, p + 4, uint8_t{0});
+// Pixels in the layout the OpenGL renderer takes without converting them.
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Every pixel of exactly the mask colour made fully transparent (and black,
+// so smoothing does not bleed the mask colour into the edges).
+SDL_Surface* keyedOnMask(SDL_Surface* decoded, const std::array<uint8_t, 3>& mask) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0);
+    if (argb == nullptr) return nullptr;
+    const uint32_t key = (uint32_t{mask[0]} << 16) | (uint32_t{mask[1]} << 8) | mask[2];
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] = 0;
         }
     }
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    return rgba;
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    return argb;
 }
 
 bool hasAlpha(SDL_Surface* surface) {
@@ -57,6 +65,7 @@ bool hasAlpha(SDL_Surface* surface) {
 SDL_Texture* textureOf(const Picture& picture) {
     auto* native = picture.native.get();
     if (native == nullptr) return nullptr;
+    if (native->decoding.valid()) native->surface = native->decoding.get();
     if (native->texture == nullptr && native->surface != nullptr && backend().renderer != nullptr) {
         native->texture = SDL_CreateTextureFromSurface(backend().renderer, native->surface);
         if (native->texture != nullptr) {
@@ -71,29 +80,49 @@ SDL_Texture* textureOf(const Picture& picture) {
 
 }  // namespace sdl
 
-PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameHeight, int32_t frameCount) {
-    std::vector<uint8_t> storage;
-    const auto bytes = sdl::assetBytes(name, storage);
-    if (!bytes || bytes->empty()) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+namespace sdl {
+namespace {
+
+// Decoded, converted to RGBA and keyed on `mask` when it has no alpha of its own.
+SDL_Surface* decodePicture(std::span<const uint8_t> bytes, const std::array<uint8_t, 3>& mask) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (decoded == nullptr) return nullptr;
-    SDL_Surface* ready = sdl::hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0)
-                                           : sdl::keyedOnMask(decoded, sdl::backend().draw.mask);
+    SDL_Surface* ready = hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0)
+                                           : keyedOnMask(decoded, mask);
     SDL_FreeSurface(decoded);
-    if (ready == nullptr) return nullptr;
+    return ready;
+}
+
+}  // namespace
+}  // namespace sdl
+
+PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameHeight, int32_t frameCount) {
+    auto storage = std::make_shared<std::vector<uint8_t>>();
+    const auto bytes = sdl::assetBytes(name, *storage);
+    if (!bytes || bytes->empty()) return nullptr;
+    // The sizes come from the header at once; the pixels are decoded on a
+    // worker, so the pictures loaded before the window decode while the
+    // window and its renderer are being made. The first draw waits for them.
+    const auto info = detail::pictureInfo(*bytes);
+    if (!info || info->width <= 0 || info->height <= 0) return nullptr;
+    static const bool decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG) != 0;  // once, before any worker
+    (void)decoders;
+    const auto& m = sdl::backend().draw.mask;
+    const std::array<uint8_t, 3> mask{m[0], m[1], m[2]};  // the mask in force now, not at decoding
 
     auto picture = std::make_shared<Picture>();
     picture->name = std::string(name);
-    picture->width = ready->w;
-    picture->height = ready->h;
-    picture->frameWidth = frameWidth > 0 ? frameWidth : ready->w;
-    picture->frameHeight = frameHeight > 0 ? frameHeight : ready->h;
-    const int32_t cells = (ready->w / picture->frameWidth) * (ready->h / picture->frameHeight);
+    picture->width = info->width;
+    picture->height = info->height;
+    picture->frameWidth = frameWidth > 0 ? frameWidth : info->width;
+    picture->frameHeight = frameHeight > 0 ? frameHeight : info->height;
+    const int32_t cells = (info->width / picture->frameWidth) * (info->height / picture->frameHeight);
     picture->frameCount = frameCount > 0 ? std::min(frameCount, cells) : cells;
     picture->native = std::make_shared<Picture::Native>();
-    picture->native->surface = ready;
-    sdl::textureOf(*picture);  // at once when the renderer exists
+    picture->native->decoding = std::async(std::launch::async, [storage, span = *bytes, mask] {
+        return sdl::decodePicture(span, mask);
+    });
     return picture;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ void closeAudio();
 }  // namespace plat::sdl
 
 struct plat::Picture::Native {
-    SDL_Surface* surface = nullptr;  // until a renderer exists
+    std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
+    SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
     Native() = default;
     Native(const Native&) = delete;
@@ -86,6 +88,7 @@ struct plat::Picture::Native {
 
 struct plat::Sound::Native {
     Mix_Chunk* chunk = nullptr;  // null when no audio device could be opened
+    std::vector<int16_t> samples;  // the chunk's samples, in the mixer's format
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;

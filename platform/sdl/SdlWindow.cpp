@@ -27,6 +27,14 @@ bool ensureVideo() {
         backend().error = SDL_GetError();
         return false;
     }
+    // With no display SDL falls back to drivers that show nothing; a game
+    // nobody can see must not run on, unless such a driver was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        backend().error = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     return true;
 }
 

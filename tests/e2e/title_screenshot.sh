@@ -8,10 +8,19 @@ need_asset Images/Background-504x480.jpg
 assets=$SOURCE_DIR/assets/Images
 
 fresh_home
-start_game
+# The first frame stays up only while the sounds load: freeze the game as soon
+# as it reports that frame presented, and take the picture then.
+start_game QUILTO_TIMING=1
+for _ in $(seq 1000); do
+    grep -q '^quilto-timing first-frame' "$GAME_LOG" && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its first frame"
+    sleep 0.01
+done
+kill -STOP "$GAME_PID"
+grep -q '^quilto-timing loaded' "$GAME_LOG" && fail "stopped too late: loading had already ended"
 wait_window
-sleep 0.5
 "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/shot.png" >/dev/null || fail "no screenshot"
+kill -CONT "$GAME_PID"
 close_window
 wait_exit 10
 
