@@ -33,13 +33,13 @@ void Show_Solution() {
     plat::setColour(255, 255, 255);
     putPiecesInTheirSolvedCells();
 
-    const float s0 = GlobalScale;
+    // No size change happens on this screen: the scale holds for the whole call.
+    const float s = GlobalScale;
     const auto caption = plat::loadPicture("incbin::Images/NewShowSolution.jpg");
     const auto button = plat::loadPicture("incbin::Images/Back_to_Menu.jpg", 512, 84, 2);
-    const auto area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s0), static_cast<int32_t>(764.0f * s0),
-                                                   static_cast<int32_t>(512.0f * s0), static_cast<int32_t>(84.0f * s0));
+    const auto area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
+                                                   static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
     for (;;) {
-        const float s = GlobalScale;
         Action->update();
         DrawBackground();
         if (caption) plat::drawPicture(*caption, 348.0f * s, 50.0f * s);
