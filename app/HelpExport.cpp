@@ -54,9 +54,11 @@ std::string getTempDir(const UniqueSuffix& suffix) {
         if (probe.empty()) continue;
         // A file that will not go within a second does not disqualify d.
         const int32_t noted = plat::clockMs();
-        do {
+        for (;;) {
             plat::removeFile(probe);
-        } while (plat::pathKind(probe) != plat::PathKind::None && plat::clockMs() - noted <= DeleteRetryMs);
+            if (plat::pathKind(probe) == plat::PathKind::None || plat::clockMs() - noted > DeleteRetryMs) break;
+            plat::restBriefly();
+        }
         return d;
     }
     return {};

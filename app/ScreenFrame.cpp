@@ -49,8 +49,7 @@ void WaitUntilReleased(std::initializer_list<int32_t> keys) {
             if (plat::keyHeld(k)) return true;
         return false;
     };
-    while (anyHeld()) {
-    }
+    while (anyHeld()) plat::restBriefly();
 }
 
 std::shared_ptr<TRectMouseInteraction> BuildStartButton() {

@@ -131,6 +131,9 @@ bool takeQuitRequest();                // reads and clears
 // ---------------------------------------------------------------- system
 
 int32_t clockMs();  // signed, arbitrary origin; take differences
+// Gives up the processor for about a millisecond: polling loops that wait
+// for a key or a file call it between polls instead of spinning.
+void restBriefly();
 bool askYesNo(std::string_view question);
 void openDocument(std::string_view path);
 void atProgramEnd(std::function<void()> hook);

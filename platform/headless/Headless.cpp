@@ -323,6 +323,9 @@ bool takeQuitRequest() {
 
 int32_t clockMs() { return machine().clock; }
 
+// Time passes while the game waits, as it would on a real machine.
+void restBriefly() { ++machine().clock; }
+
 bool askYesNo(std::string_view question) {
     auto& m = machine();
     m.questions.emplace_back(question);

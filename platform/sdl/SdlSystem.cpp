@@ -18,6 +18,8 @@ int32_t clockMs() {
     return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64()));
 }
 
+void restBriefly() { SDL_Delay(1); }
+
 bool askYesNo(std::string_view question) {
     const std::string text(question);
     const std::array<SDL_MessageBoxButtonData, 2> buttons{{
