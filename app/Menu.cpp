@@ -29,7 +29,7 @@ int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 // The level rules for the puzzle just finished; returns this visit's star
 // shower, none unless it was solved in time.
 std::shared_ptr<TStarShower> applyLevelRules() {
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     std::shared_ptr<TStarShower> shower;
     if (Won == 2) {
         BrickTotalCount = std::max(FirstLevel, BrickTotalCount - 1);
@@ -38,7 +38,7 @@ std::shared_ptr<TStarShower> applyLevelRules() {
     } else if (The_very_beginning == 0) {
         BrickTotalCount = std::min(TopLevel, BrickTotalCount + 1);
         if (BrickTotalCount == TopLevel) {
-            if (SoundOn == 1) plat::playSound(ApplausSound);
+            if (SoundOn == 1) plat::startSound(ApplausSound);
             BflyNr = static_cast<uint8_t>((BflyNr + 1) % 13);
             TBfly::cfg(120, 140);
             if (Bfly.size() < static_cast<size_t>(CntAllBfly)) Bfly.resize(static_cast<size_t>(CntAllBfly));
@@ -56,7 +56,7 @@ std::shared_ptr<TStarShower> applyLevelRules() {
 void startPuzzle() {
     plat::presentFrame();  // shows the glowing level title
     WaitUntilReleased({plat::key::Enter});
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     GuessTime = plat::clockMs();
     // Hidden at once on the next visit unless the mouse is at the bottom.
     HiddenMacDock->Imitat->StopAnimation();
@@ -69,12 +69,12 @@ void startPuzzle() {
 void toggleMusic() {
     auto& frames = HiddenMacDock->Imitat->FrameIndex;
     if (MusicOn == 1) {
-        plat::stopChannel(MusicChannel);
+        plat::stopPlayback(MusicChannel);
         MusicChannel = {};
         MusicOn = 0;
         frames[MusicIcon] = MusicOnFrame;
     } else {
-        MusicChannel = plat::playSound(MusicSound);
+        MusicChannel = plat::startSound(MusicSound);
         MusicOn = 1;
         frames[MusicIcon] = MusicIcon;
     }
@@ -102,9 +102,9 @@ void changeWindowSize() {
     if (SoundOn == 0) frames[SoundIcon] = SoundOnFrame;
     StartButton = BuildStartButton();
     plat::openWindow(screen_size + cell_size, screen_size);
-    plat::setBlend(plat::Blend::Alpha);
-    plat::setScale(s, s);
-    plat::setMaskColour(255, 0, 255);
+    plat::useBlend(plat::Blend::Alpha);
+    plat::useZoom(s, s);
+    plat::useMaskColour(255, 0, 255);
 }
 
 void performIcon(int32_t chosen) {
@@ -136,7 +136,7 @@ void Menu() {
         DrawBackground();
         if (TimeLen >= 1.0f) TimeLen = 1.0f;
         DrawTimeBar(PlayRampColour(TimeLen));
-        plat::setColour(255, 255, 255);
+        plat::useColour(255, 255, 255);
         if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
         StartButton->update();
         if (StartButton->activ != 0 || Action->Enter == 1) {
@@ -154,15 +154,15 @@ void Menu() {
         }
         const int32_t chosen = HiddenMacDock->show(SlideMs, HoldMs);
         if (shower) shower->draw();
-        plat::setScale(s, s);
-        plat::setAlpha(1.0f);
+        plat::useZoom(s, s);
+        plat::useOpacity(1.0f);
         for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx) {
             if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
         }
-        plat::setRotation(0.0f);
+        plat::useTurn(0.0f);
         plat::presentFrame();
         if (chosen >= 0) performIcon(chosen);
-        plat::setColour(255, 255, 255);
+        plat::useColour(255, 255, 255);
         KeepMusicPlaying();
         if (Action->Close == 1) plat::endProgram();
     }

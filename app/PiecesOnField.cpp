@@ -18,7 +18,7 @@ int32_t nearestCell(int32_t pixel) {
 
 void drawDragPreview(const TBricks& piece) {
     const int32_t cs = cell_size;
-    plat::setColour(static_cast<uint8_t>(piece.RGB[0]), static_cast<uint8_t>(piece.RGB[1]),
+    plat::useColour(static_cast<uint8_t>(piece.RGB[0]), static_cast<uint8_t>(piece.RGB[1]),
                     static_cast<uint8_t>(piece.RGB[2]));
     TestPointList = std::make_shared<TPointList>();
     const TPointList& cells = *piece.PointList;

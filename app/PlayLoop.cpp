@@ -36,15 +36,15 @@ void PlayLoopFrame() {
     // 7., 8.
     DrawPiecesAndDragPreview();
     // 9.
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     // 10. A butterfly may empty its own slot; it finds the slot by Bflyidx.
     for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
         if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
     // 11.
-    plat::setRotation(0.0f);
+    plat::useTurn(0.0f);
     plat::presentFrame();
     // 12.
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     // 13.
     if (Won != 0) Menu();
     // 14. The menu's own snapshots decide, if it ran.

@@ -26,21 +26,21 @@ Rgb SolutionRampColour(float t) {
 
 void DrawBackground() {
     const float s = GlobalScale;
-    plat::setScale(2.0f * s, 2.0f * s);
+    plat::useZoom(2.0f * s, 2.0f * s);
     if (Background) plat::drawPicture(*Background, 0.0f, 0.0f);
-    plat::setScale(s, s);
+    plat::useZoom(s, s);
 }
 
 void DrawTimeBar(Rgb colour) {
     const float s = GlobalScale;
-    plat::setColour(colour[0], colour[1], colour[2]);
+    plat::useColour(colour[0], colour[1], colour[2]);
     plat::fillRect(972.0f * s, 942.0f * s, static_cast<float>(cell_size), -928.0f * TimeLen);
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
 }
 
 void KeepMusicPlaying() {
-    if (MusicOn == 1 && !plat::isPlaying(MusicChannel)) MusicChannel = plat::playSound(MusicSound);
+    if (MusicOn == 1 && !plat::stillPlaying(MusicChannel)) MusicChannel = plat::startSound(MusicSound);
 }
 
 void WaitUntilReleased(std::initializer_list<int32_t> keys) {

@@ -27,10 +27,10 @@ void putPiecesInTheirSolvedCells() {
 }  // namespace
 
 void Show_Solution() {
-    if (SoundOn == 1) plat::playSound(ShowSolutionSound);
+    if (SoundOn == 1) plat::startSound(ShowSolutionSound);
     Won = 2;
     Bfly.assign(static_cast<size_t>(CntAllBfly), nullptr);
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     putPiecesInTheirSolvedCells();
 
     // No size change happens on this screen: the scale holds for the whole call.
@@ -46,10 +46,10 @@ void Show_Solution() {
         if (TimeLen >= 1.0f) TimeLen = 1.0f;
         DrawTimeBar(SolutionRampColour(TimeLen));
         area->update();
-        plat::setColour(255, 255, 255);
+        plat::useColour(255, 255, 255);
         const bool glowing = area->activ != 0 || Action->Escape == 1 || Action->Enter == 1;
         if (button) plat::drawPicture(*button, 217.0f * s, 764.0f * s, glowing ? 1 : 0);
-        plat::setColour(255, 255, 255);
+        plat::useColour(255, 255, 255);
         DrawTargetShape();
         DrawPiecesAndDragPreview();
         plat::presentFrame();
@@ -62,7 +62,7 @@ void Show_Solution() {
             Menu();
             return;
         }
-        plat::setColour(255, 255, 255);
+        plat::useColour(255, 255, 255);
         KeepMusicPlaying();
         if (Action->Close == 1) plat::endProgram();
     }

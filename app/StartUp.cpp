@@ -41,7 +41,7 @@ void QuiltoMain() {
     ReadIniFile();
     plat::atProgramEnd(SaveIniFile);
     // 7., 8.
-    GlobalScale = ScaleForDesktop(plat::desktopHeight(), BigSize);
+    GlobalScale = ScaleForDesktop(plat::displayHeight(), BigSize);
     const float s = GlobalScale;
     cell_size = static_cast<int32_t>(48.0f * s);
     // 9.
@@ -53,7 +53,7 @@ void QuiltoMain() {
     // 11.
     plat::seedRandom(plat::clockMs());
     // 12.
-    plat::setAppTitle("Quilto");
+    plat::nameWindow("Quilto");
     // 13.
     Action = std::make_shared<TAction>();
     // 14.
@@ -75,16 +75,16 @@ void QuiltoMain() {
         std::exit(1);
     }
     // 20.
-    plat::setBlend(plat::Blend::Alpha);
-    plat::setScale(s, s);
-    plat::setMaskColour(255, 0, 255);
+    plat::useBlend(plat::Blend::Alpha);
+    plat::useZoom(s, s);
+    plat::useMaskColour(255, 0, 255);
     // 21.
     Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
     TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
     // 22.
-    plat::setScale(2.0f * s, 2.0f * s);
+    plat::useZoom(2.0f * s, 2.0f * s);
     if (Background) plat::drawPicture(*Background, 0.0f, 0.0f);
-    plat::setScale(s, s);
+    plat::useZoom(s, s);
     if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
     if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
@@ -98,21 +98,21 @@ void QuiltoMain() {
     Bricks.assign(static_cast<size_t>(BrickTotalCount), nullptr);
     // 25.
     {
-        const auto spoken = plat::loadSound("incbin::Audio/QuiltoSpoken.ogg");
-        if (SoundOn == 1) plat::playSound(spoken);
+        const auto spoken = plat::decodeSound("incbin::Audio/QuiltoSpoken.ogg");
+        if (SoundOn == 1) plat::startSound(spoken);
     }
     // 26.
-    MusicSound = plat::loadSound("incbin::Audio/Quiltu-2-Quality-1.ogg");
-    if (MusicOn == 1) MusicChannel = plat::playSound(MusicSound);
+    MusicSound = plat::decodeSound("incbin::Audio/Quiltu-2-Quality-1.ogg");
+    if (MusicOn == 1) MusicChannel = plat::startSound(MusicSound);
     // 27.
-    StarShowerSound = plat::loadSound("incbin::Audio/NewStarShower-Quality-1.ogg");
-    WonSound = plat::loadSound("incbin::Audio/NewWon.ogg");
-    WrongMovementSound = plat::loadSound("incbin::Audio/WrongMovement-Quality-1.ogg");
-    ApplausSound = plat::loadSound("incbin::Audio/Applaus-long-version-Quality-0.ogg");
-    KlickSound = plat::loadSound("incbin::Audio/Klick-Quality-0.ogg");
-    KlackSound = plat::loadSound("incbin::Audio/Klack-Quality-0.ogg");
-    BlibSound = plat::loadSound("incbin::Audio/Blib-Quality-0.ogg");
-    ShowSolutionSound = plat::loadSound("incbin::Audio/NewShowSolution.ogg");
+    StarShowerSound = plat::decodeSound("incbin::Audio/NewStarShower-Quality-1.ogg");
+    WonSound = plat::decodeSound("incbin::Audio/NewWon.ogg");
+    WrongMovementSound = plat::decodeSound("incbin::Audio/WrongMovement-Quality-1.ogg");
+    ApplausSound = plat::decodeSound("incbin::Audio/Applaus-long-version-Quality-0.ogg");
+    KlickSound = plat::decodeSound("incbin::Audio/Klick-Quality-0.ogg");
+    KlackSound = plat::decodeSound("incbin::Audio/Klack-Quality-0.ogg");
+    BlibSound = plat::decodeSound("incbin::Audio/Blib-Quality-0.ogg");
+    ShowSolutionSound = plat::decodeSound("incbin::Audio/NewShowSolution.ogg");
     // 28., 29.
     Menu();
     PlayLoop();

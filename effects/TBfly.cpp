@@ -155,7 +155,7 @@ void TBfly::fly(int32_t now) {
     } else {
         mvd_r = r + h * r_way;
     }
-    plat::setRotation(mvd_r);
+    plat::useTurn(mvd_r);
 
     if (fly_per > 0) {
         XY_TiCtr->UpTi();
@@ -204,7 +204,7 @@ void TBfly::rest(int32_t now) {
         act = 3;
         frmidx = 0;
     }
-    plat::setRotation(r);
+    plat::useTurn(r);
     const int32_t still = frameOf(WaitFr, frmidx);
     drawButterfly(static_cast<float>(x), static_cast<float>(y), act == 4 ? still : 11 - still);
 

@@ -40,7 +40,7 @@ std::shared_ptr<THiddenMacDock> THiddenMacDock::build(int32_t width, int32_t ico
 
 int32_t THiddenMacDock::show(int32_t slideMs, int32_t holdMs) {
     const int32_t now = plat::clockMs();
-    const int32_t my = plat::mouseY();
+    const int32_t my = plat::pointerY();
     bool following = false;
     if (my > screen_size - 2 * cell_size) {
         MemoTime = now;

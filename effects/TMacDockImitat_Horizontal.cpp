@@ -7,7 +7,7 @@
 
 namespace {
 
-bool buttonHeld() { return plat::mouseButtonHeld(1) || plat::mouseButtonHeld(2); }
+bool buttonHeld() { return plat::pointerButtonHeld(1) || plat::pointerButtonHeld(2); }
 
 void draw(const plat::PictureRef& picture, float x, float y, int32_t frame) {
     if (picture) plat::drawPicture(*picture, x, y, frame);
@@ -103,8 +103,8 @@ int32_t TMacDockImitat_Horizontal::show(int32_t x, int32_t y) {
     const int32_t cx = static_cast<int32_t>(static_cast<float>(x) * g);
     const int32_t base = static_cast<int32_t>(static_cast<float>(y) * g);
     const int32_t left = cx - HalfWidth;
-    Mx = plat::mouseX();
-    My = plat::mouseY();
+    Mx = plat::pointerX();
+    My = plat::pointerY();
     int32_t result = -1;
 
     // No lower limit: the mirror images and everything below count as over the bar.
@@ -142,7 +142,7 @@ int32_t TMacDockImitat_Horizontal::show(int32_t x, int32_t y) {
         const float weight = static_cast<size_t>(k) < AddZoom.size() ? AddZoom[static_cast<size_t>(k)] : 0.0f;
         return fw * (GeneralZoom + a * e * weight);
     };
-    plat::setAlpha(1.0f);
+    plat::useOpacity(1.0f);
     if (static_cast<float>(MemoSelectedFrame) <= static_cast<float>(FrameCount) * 0.5f) {
         float p = static_cast<float>(left) + GeneralZoom * static_cast<float>(n) * fw + a * e * fw;
         for (int32_t k = n - 1; k >= 0; --k) {
@@ -171,34 +171,34 @@ void TMacDockImitat_Horizontal::drawIcon(int32_t k, float p, int32_t base) const
     const bool pressed = selected && State == 1;
 
     const float iconY = static_cast<float>(base) - hfh * s;
-    plat::setScale(g * s, g * s);
+    plat::useZoom(g * s, g * s);
     draw(Image, p, iconY, f);
     if (selected) {
         if (Titels && AnimationZoom > 0.0f) {  // at alpha 0 the caption shows nothing
-            plat::setAlpha(AnimationZoom);
+            plat::useOpacity(AnimationZoom);
             draw(Titels, p, iconY, f);
-            plat::setAlpha(1.0f);
+            plat::useOpacity(1.0f);
         }
         if (pressed) {
-            plat::setScale(g * s, g * s);
-            plat::setBlend(plat::Blend::Additive);
-            plat::setColour(64, 64, 64);
+            plat::useZoom(g * s, g * s);
+            plat::useBlend(plat::Blend::Additive);
+            plat::useColour(64, 64, 64);
             draw(Image, p, iconY, f);
-            plat::setColour(255, 255, 255);
-            plat::setBlend(plat::Blend::Alpha);
+            plat::useColour(255, 255, 255);
+            plat::useBlend(plat::Blend::Alpha);
         }
     }
     // The mirror image: upside down and flattened, hanging from the baseline.
     const float mirrorY = static_cast<float>(base) + 0.7f * hfh * s;
-    plat::setAlpha(ShadowFactor);
-    plat::setScale(g * s, -0.7f * g * s);
+    plat::useOpacity(ShadowFactor);
+    plat::useZoom(g * s, -0.7f * g * s);
     draw(Image, p, mirrorY, f);
     if (pressed) {
-        plat::setColour(64, 64, 64);
-        plat::setBlend(plat::Blend::Additive);
+        plat::useColour(64, 64, 64);
+        plat::useBlend(plat::Blend::Additive);
         draw(Image, p, mirrorY, f);
-        plat::setColour(255, 255, 255);
-        plat::setBlend(plat::Blend::Alpha);
+        plat::useColour(255, 255, 255);
+        plat::useBlend(plat::Blend::Alpha);
     }
-    plat::setAlpha(1.0f);
+    plat::useOpacity(1.0f);
 }

@@ -35,9 +35,9 @@ std::shared_ptr<TStarShower> TStarShower::build(int32_t Count, int32_t Period, i
 int32_t TStarShower::draw() {
     if (Status == 0) {
         if (SoundOn == 1) {
-            const plat::Channel channel = plat::playSound(StarShowerSound);
+            const plat::Channel channel = plat::startSound(StarShowerSound);
             // Above 1.0 from nine pieces on: passed on as it is.
-            plat::setChannelVolume(channel, 0.3f + static_cast<float>(BrickTotalCount - 3) / 7.0f);
+            plat::setPlaybackVolume(channel, 0.3f + static_cast<float>(BrickTotalCount - 3) / 7.0f);
         }
         SpeedControl = std::make_shared<TSpeedControl>();
         SpeedControl->Start();
@@ -61,15 +61,15 @@ int32_t TStarShower::draw() {
         const float sy = p * g * plat::sinDeg(1000.0f * p);
         // Before its start a star has no size, after its end no alpha: nothing to draw.
         if (alpha <= 0.0f || sx == 0.0f || sy == 0.0f || !StarShowerImage) continue;
-        plat::setAlpha(alpha);
-        plat::setScale(sx, sy);
-        plat::setRotation(static_cast<float>(4 * x_way[k]) * p);
+        plat::useOpacity(alpha);
+        plat::useZoom(sx, sy);
+        plat::useTurn(static_cast<float>(4 * x_way[k]) * p);
         plat::drawPicture(*StarShowerImage, static_cast<float>(x[k]) + static_cast<float>(x_way[k]) * p,
                           static_cast<float>(y[k]) + static_cast<float>(y_way[k]) * q);
     }
-    plat::setAlpha(1.0f);
-    plat::setScale(g, g);
-    plat::setRotation(0.0f);
+    plat::useOpacity(1.0f);
+    plat::useZoom(g, g);
+    plat::useTurn(0.0f);
     if (Count > 0 && lastEase >= 1.0f) Status = 2;
     return 0;
 }

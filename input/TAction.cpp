@@ -6,9 +6,9 @@
 #include <utility>
 
 int32_t TAction::update() {
-    X = plat::mouseX();
-    Y = plat::mouseY();
-    MouseKey = plat::mouseButtonHeld(1) ? 1 : plat::mouseButtonHeld(2) ? 2 : 0;
+    X = plat::pointerX();
+    Y = plat::pointerY();
+    MouseKey = plat::pointerButtonHeld(1) ? 1 : plat::pointerButtonHeld(2) ? 2 : 0;
     Z = plat::wheelPosition();
     changed_Z = Z - Memo_Z;
     Memo_Z = Z;

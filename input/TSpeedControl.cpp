@@ -138,7 +138,7 @@ int32_t TSpeedControl::GetUserControl() const {
         if (plat::keyHeld(key)) return key;
     }
     for (const int32_t button : ControlMouseKeys) {
-        if (plat::mouseButtonHeld(button)) return button;
+        if (plat::pointerButtonHeld(button)) return button;
     }
     return 0;
 }

@@ -43,11 +43,11 @@ using PictureRef = std::shared_ptr<Picture>;
 PictureRef loadPicture(std::string_view name, int32_t frameWidth = 0,
                        int32_t frameHeight = 0, int32_t frameCount = 0);
 void centreHandle(Picture& picture);
-void setMaskColour(uint8_t red, uint8_t green, uint8_t blue);
+void useMaskColour(uint8_t red, uint8_t green, uint8_t blue);
 
 // ---------------------------------------------------------------- window
 
-void setAppTitle(std::string_view title);
+void nameWindow(std::string_view title);
 // Opens the one window, or resizes it when it is already open; pictures stay
 // drawable. False (with a reason in windowError()) when no window can be had.
 bool openWindow(int32_t width, int32_t height);
@@ -56,17 +56,17 @@ void clearFrame();
 // Shows the back buffer after sleeping to the next tick of a 60-per-second
 // schedule (16 or 17 ms, 60 ticks in 1000 ms).
 void presentFrame();
-int32_t desktopHeight();
+int32_t displayHeight();
 
 // ---------------------------------------------------------------- drawing state
 
 enum class Blend : uint8_t { Alpha, Additive };
 
-void setColour(uint8_t red, uint8_t green, uint8_t blue);
-void setAlpha(float alpha);
-void setBlend(Blend blend);
-void setScale(float sx, float sy);  // a negative factor mirrors
-void setRotation(float degrees);    // positive turns clockwise on screen
+void useColour(uint8_t red, uint8_t green, uint8_t blue);
+void useOpacity(float alpha);
+void useBlend(Blend blend);
+void useZoom(float sx, float sy);  // a negative factor mirrors
+void useTurn(float degrees);       // positive turns clockwise on screen
 
 // Frame point (u, v), measured from the handle, lands on
 // (x + u·sx·cos a − v·sy·sin a, y + u·sx·sin a + v·sy·cos a).
@@ -96,11 +96,11 @@ struct Channel {
     bool operator==(const Channel&) const = default;
 };
 
-SoundRef loadSound(std::string_view name);  // decoded whole; null on failure
-Channel playSound(const SoundRef& sound);    // always on a new channel
-bool isPlaying(Channel channel);
-void stopChannel(Channel channel);
-void setChannelVolume(Channel channel, float volume);  // above 1.0 passed on
+SoundRef decodeSound(std::string_view name);  // decoded whole; null on failure
+Channel startSound(const SoundRef& sound);   // always on a new channel
+bool stillPlaying(Channel channel);
+void stopPlayback(Channel channel);
+void setPlaybackVolume(Channel channel, float volume);  // above 1.0 passed on
 
 // ---------------------------------------------------------------- input
 
@@ -120,9 +120,9 @@ inline constexpr int32_t LeftAlt = 164;
 inline constexpr int32_t RightAlt = 165;
 }  // namespace key
 
-int32_t mouseX();
-int32_t mouseY();
-bool mouseButtonHeld(int32_t button);  // 1 left, 2 right, 3 middle
+int32_t pointerX();
+int32_t pointerY();
+bool pointerButtonHeld(int32_t button);  // 1 left, 2 right, 3 middle
 int32_t wheelPosition();               // running step count, upward positive
 bool keyHeld(int32_t virtualKey);      // also handles pending window events
 int32_t nextTypedChar();               // 0 when the queue is empty

@@ -7,7 +7,7 @@
 namespace {
 
 void playEffect(const plat::SoundRef& sound) {
-    if (SoundOn == 1 && sound) plat::playSound(sound);
+    if (SoundOn == 1 && sound) plat::startSound(sound);
 }
 
 bool insideField(const std::shared_ptr<TPointList>& cells) {
@@ -40,10 +40,10 @@ int32_t TBricks::cellUnderMouse() const {
 void TBricks::drawCells(float alphaPerCell) const {
     if (!BrickImage) return;
     for (int32_t i = 0; i < PointList->Count; ++i) {
-        if (alphaPerCell != 1.0f) plat::setAlpha(alphaPerCell);
+        if (alphaPerCell != 1.0f) plat::useOpacity(alphaPerCell);
         plat::drawPicture(*BrickImage, static_cast<float>(PointList->Array_x[static_cast<size_t>(i)] * cell_size),
                           static_cast<float>(PointList->Array_y[static_cast<size_t>(i)] * cell_size), 0);
-        if (alphaPerCell != 1.0f) plat::setAlpha(1.0f);
+        if (alphaPerCell != 1.0f) plat::useOpacity(1.0f);
     }
 }
 
@@ -61,7 +61,7 @@ void TBricks::tryTurn(int32_t direction, int32_t pivot) {
 }
 
 uint8_t TBricks::draw() {
-    plat::setColour(static_cast<uint8_t>(RGB[0]), static_cast<uint8_t>(RGB[1]), static_cast<uint8_t>(RGB[2]));
+    plat::useColour(static_cast<uint8_t>(RGB[0]), static_cast<uint8_t>(RGB[1]), static_cast<uint8_t>(RGB[2]));
     switch (Activ_Sensor) {
     case 0:
         drawCells(1.0f);

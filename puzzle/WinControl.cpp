@@ -18,7 +18,7 @@ uint8_t Win_Control() {
     }
     if (covered == target->Count && Won == 0) {
         Won = 1;
-        if (SoundOn == 1 && WonSound) plat::playSound(WonSound);
+        if (SoundOn == 1 && WonSound) plat::startSound(WonSound);
     }
     return 0;
 }

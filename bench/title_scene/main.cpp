@@ -46,28 +46,28 @@ double mean(const std::vector<double>& v) {
 
 void drawTitleScreen(const std::shared_ptr<TStarShower>& shower) {
     const float s = GlobalScale;
-    plat::setColour(255, 255, 255);
-    plat::setAlpha(1.0f);
-    plat::setScale(2.0f * s, 2.0f * s);
+    plat::useColour(255, 255, 255);
+    plat::useOpacity(1.0f);
+    plat::useZoom(2.0f * s, 2.0f * s);
     if (Background) plat::drawPicture(*Background, 0.0f, 0.0f);
-    plat::setScale(s, s);
-    plat::setColour(0, 200, 0);
+    plat::useZoom(s, s);
+    plat::useColour(0, 200, 0);
     plat::fillRect(static_cast<float>(screen_size), static_cast<float>(screen_size), static_cast<float>(cell_size),
                    -static_cast<float>(screen_size) * 0.6f);
-    plat::setColour(255, 255, 255);
+    plat::useColour(255, 255, 255);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
     if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
     if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, 8);
     HiddenMacDock->show(1200, 2400);
-    plat::setScale(s, s);
+    plat::useZoom(s, s);
     shower->draw();
-    plat::setScale(s, s);
-    plat::setAlpha(1.0f);
-    plat::setColour(255, 255, 255);
+    plat::useZoom(s, s);
+    plat::useOpacity(1.0f);
+    plat::useColour(255, 255, 255);
     for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) {
         if (Bfly[static_cast<size_t>(Bflyidx)]) Bfly[static_cast<size_t>(Bflyidx)]->show();
     }
-    plat::setRotation(0.0f);
+    plat::useTurn(0.0f);
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ int main(int argc, char** argv) {
     if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
                                           "incbin::Images/NewMenuTitles.png", true);
-    plat::setAppTitle("Quilto title scene");
+    plat::nameWindow("Quilto title scene");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
         return 1;
     }
-    plat::setBlend(plat::Blend::Alpha);
-    plat::setMaskColour(255, 0, 255);
+    plat::useBlend(plat::Blend::Alpha);
+    plat::useMaskColour(255, 0, 255);
     Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
     TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
     BflyNr = 0;

@@ -39,7 +39,7 @@ struct Machine {
     uint8_t mask[3] = {0, 0, 0};
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
-    int32_t desktopHeight = 1080;
+    int32_t displayHeight = 1080;
     std::deque<bool> answers;
     std::vector<std::string> questions;
     std::vector<std::string> documents;
@@ -108,7 +108,7 @@ DrawCall drawingState() { return machine().state; }
 
 void setSoundLength(const std::string& name, int32_t ms) { machine().soundLengths[name] = ms; }
 
-void setDesktopHeight(int32_t pixels) { machine().desktopHeight = pixels; }
+void setDisplayHeight(int32_t pixels) { machine().displayHeight = pixels; }
 void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
@@ -156,7 +156,7 @@ void centreHandle(Picture& picture) {
     picture.handleY = static_cast<float>(picture.frameHeight) / 2.0f;
 }
 
-void setMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
+void useMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
     machine().mask[0] = red;
     machine().mask[1] = green;
     machine().mask[2] = blue;
@@ -169,7 +169,7 @@ void setMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
 
 // ---------------------------------------------------------------- window
 
-void setAppTitle(std::string_view title) {
+void nameWindow(std::string_view title) {
     machine().title = std::string(title);
     headless::record(CallKind::Title);
     machine().draws.back().picture = machine().title;
@@ -200,31 +200,31 @@ void presentFrame() {
     if (m.inputScript) m.inputScript(m.frames);
 }
 
-int32_t desktopHeight() { return machine().desktopHeight; }
+int32_t displayHeight() { return machine().displayHeight; }
 
 // ---------------------------------------------------------------- drawing state
 
-void setColour(uint8_t red, uint8_t green, uint8_t blue) {
+void useColour(uint8_t red, uint8_t green, uint8_t blue) {
     auto& s = machine().state;
     s.red = red;
     s.green = green;
     s.blue = blue;
     headless::record(CallKind::Colour);
 }
-void setAlpha(float alpha) {
+void useOpacity(float alpha) {
     machine().state.alpha = alpha;
     headless::record(CallKind::Alpha);
 }
-void setBlend(Blend blend) {
+void useBlend(Blend blend) {
     machine().state.blend = blend;
     headless::record(CallKind::BlendMode);
 }
-void setScale(float sx, float sy) {
+void useZoom(float sx, float sy) {
     machine().state.scaleX = sx;
     machine().state.scaleY = sy;
     headless::record(CallKind::Scale);
 }
-void setRotation(float degrees) {
+void useTurn(float degrees) {
     machine().state.rotation = degrees;
     headless::record(CallKind::Rotation);
 }
@@ -249,7 +249,7 @@ void fillRect(float x, float y, float w, float h) {
 
 // ---------------------------------------------------------------- audio
 
-SoundRef loadSound(std::string_view name) {
+SoundRef decodeSound(std::string_view name) {
     const auto bytes = builtinFile(name);
     if (!bytes) return nullptr;
     const auto info = detail::oggVorbisInfo(*bytes);
@@ -264,7 +264,7 @@ SoundRef loadSound(std::string_view name) {
     return sound;
 }
 
-Channel playSound(const SoundRef& sound) {
+Channel startSound(const SoundRef& sound) {
     if (!sound) return {};
     auto& m = machine();
     const auto overridden = m.soundLengths.find(sound->name);
@@ -275,19 +275,19 @@ Channel playSound(const SoundRef& sound) {
     return channel;
 }
 
-bool isPlaying(Channel channel) {
+bool stillPlaying(Channel channel) {
     const auto* p = headless::playbackOf(channel);
     return p != nullptr && !p->stopped && machine().clock - p->startedAt < p->lengthMs;
 }
 
-void stopChannel(Channel channel) {
+void stopPlayback(Channel channel) {
     auto* p = headless::playbackOf(channel);
     if (p == nullptr) return;
     p->stopped = true;
     headless::recordSound(headless::SoundKind::Stop, p->sound, channel);
 }
 
-void setChannelVolume(Channel channel, float volume) {
+void setPlaybackVolume(Channel channel, float volume) {
     auto* p = headless::playbackOf(channel);
     if (p == nullptr) return;
     headless::recordSound(headless::SoundKind::Volume, p->sound, channel, volume);
@@ -295,9 +295,9 @@ void setChannelVolume(Channel channel, float volume) {
 
 // ---------------------------------------------------------------- input
 
-int32_t mouseX() { return machine().input.mouseX; }
-int32_t mouseY() { return machine().input.mouseY; }
-bool mouseButtonHeld(int32_t button) { return machine().input.buttons.contains(button); }
+int32_t pointerX() { return machine().input.mouseX; }
+int32_t pointerY() { return machine().input.mouseY; }
+bool pointerButtonHeld(int32_t button) { return machine().input.buttons.contains(button); }
 int32_t wheelPosition() { return machine().input.wheel; }
 
 bool keyHeld(int32_t virtualKey) {

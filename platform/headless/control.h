@@ -107,7 +107,7 @@ DrawCall drawingState();
 void setSoundLength(const std::string& name, int32_t ms);
 
 // ---- system
-void setDesktopHeight(int32_t pixels);
+void setDisplayHeight(int32_t pixels);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no

@@ -3,7 +3,7 @@
 // sounds still load (with their sizes read from the Ogg header) and every
 // play returns a Channel that never plays.
 //
-// Volume: setChannelVolume passes round(volume * 128) to Mix_Volume; values
+// Volume: setPlaybackVolume passes round(volume * 128) to Mix_Volume; values
 // above 1.0 are passed on and the mixer clamps them at 128 (full volume).
 // Negative values count as 0 (Mix_Volume reads -1 as "only ask").
 #include "platform/sdl/SdlState.h"
@@ -111,7 +111,7 @@ void closeAudio() {
 
 }  // namespace sdl
 
-SoundRef loadSound(std::string_view name) {
+SoundRef decodeSound(std::string_view name) {
     std::vector<uint8_t> storage;
     const auto bytes = sdl::assetBytes(name, storage);
     if (!bytes) return nullptr;
@@ -127,7 +127,7 @@ SoundRef loadSound(std::string_view name) {
     return sound;
 }
 
-Channel playSound(const SoundRef& sound) {
+Channel startSound(const SoundRef& sound) {
     auto& b = sdl::backend();
     if (!sound || !sound->native || sound->native->chunk == nullptr || !b.audioOpen) return {};
     const int slot = sdl::freeSlot();
@@ -138,17 +138,17 @@ Channel playSound(const SoundRef& sound) {
     return {slot, b.lastPlayback};
 }
 
-bool isPlaying(Channel channel) {
+bool stillPlaying(Channel channel) {
     const int slot = sdl::slotOf(channel);
     return slot >= 0 && Mix_Playing(slot) != 0;
 }
 
-void stopChannel(Channel channel) {
+void stopPlayback(Channel channel) {
     const int slot = sdl::slotOf(channel);
     if (slot >= 0 && Mix_Playing(slot) != 0) Mix_HaltChannel(slot);
 }
 
-void setChannelVolume(Channel channel, float volume) {
+void setPlaybackVolume(Channel channel, float volume) {
     const int slot = sdl::slotOf(channel);
     if (slot < 0 || Mix_Playing(slot) == 0) return;
     // Bounded only so the conversion stays defined; the mixer clamps at 128 anyway.

@@ -51,22 +51,22 @@ void drawQuad(SDL_Texture* texture, float x, float y, float left, float top, flo
 
 }  // namespace
 
-void setColour(uint8_t red, uint8_t green, uint8_t blue) {
+void useColour(uint8_t red, uint8_t green, uint8_t blue) {
     auto& d = backend().draw;
     d.red = red;
     d.green = green;
     d.blue = blue;
 }
 
-void setAlpha(float alpha) { backend().draw.alpha = alpha; }
-void setBlend(Blend blend) { backend().draw.blend = blend; }
+void useOpacity(float alpha) { backend().draw.alpha = alpha; }
+void useBlend(Blend blend) { backend().draw.blend = blend; }
 
-void setScale(float sx, float sy) {
+void useZoom(float sx, float sy) {
     backend().draw.scaleX = sx;
     backend().draw.scaleY = sy;
 }
 
-void setRotation(float degrees) { backend().draw.rotation = degrees; }
+void useTurn(float degrees) { backend().draw.rotation = degrees; }
 
 void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
     if (backend().renderer == nullptr || frame < 0 || frame >= picture.frameCount) return;

@@ -40,19 +40,19 @@ void processEvents() {
 
 using sdl::backend;
 
-int32_t mouseX() {
+int32_t pointerX() {
     int x = 0;
     SDL_GetMouseState(&x, nullptr);
     return x;
 }
 
-int32_t mouseY() {
+int32_t pointerY() {
     int y = 0;
     SDL_GetMouseState(nullptr, &y);
     return y;
 }
 
-bool mouseButtonHeld(int32_t button) {
+bool pointerButtonHeld(int32_t button) {
     // The game numbers 1 left, 2 right, 3 middle; SDL has middle and right the other way.
     const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
     switch (button) {

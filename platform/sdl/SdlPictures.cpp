@@ -131,7 +131,7 @@ void centreHandle(Picture& picture) {
     picture.handleY = static_cast<float>(picture.frameHeight) / 2.0f;
 }
 
-void setMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
+void useMaskColour(uint8_t red, uint8_t green, uint8_t blue) {
     auto& mask = sdl::backend().draw.mask;
     mask[0] = red;
     mask[1] = green;

@@ -54,7 +54,7 @@ void timingMark(const char* event) {
 
 using sdl::backend;
 
-void setAppTitle(std::string_view title) {
+void nameWindow(std::string_view title) {
     auto& b = backend();
     b.title = std::string(title);
     if (b.window != nullptr) SDL_SetWindowTitle(b.window, b.title.c_str());
@@ -122,7 +122,7 @@ void presentFrame() {
     sdl::processEvents();
 }
 
-int32_t desktopHeight() {
+int32_t displayHeight() {
     if (!sdl::ensureVideo()) return 0;
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;

@@ -231,7 +231,7 @@ TEST_F(FlowTest, EscapeIsIgnoredWhileTheStartButtonIsHoveredOrEnterHeld) {
 
 TEST_F(FlowTest, EveryIconActs) {
     atLevel(5);
-    hl::setDesktopHeight(900);  // s = 0.75 with BigSize 1
+    hl::setDisplayHeight(900);  // s = 0.75 with BigSize 1
     hl::setEnvironment("TMPDIR", home.string());
     // Hover, press and release over icon k of a dock `width` wide; its action
     // runs after the frame of the release, so the next step sees its effect.
@@ -268,7 +268,7 @@ TEST_F(FlowTest, EveryIconActs) {
     clickIcon(1);
     game.check([&] {
         EXPECT_EQ(MusicOn, 1);
-        EXPECT_TRUE(plat::isPlaying(MusicChannel));
+        EXPECT_TRUE(plat::stillPlaying(MusicChannel));
         EXPECT_EQ(HiddenMacDock->Imitat->FrameIndex[1], 1);
     });
 

@@ -77,13 +77,13 @@ TEST_F(IniFileTest, SavingStopsTheMusicOnlyWhenItIsOn) {
     auto music = std::make_shared<plat::Sound>();
     music->name = "music";
     music->lengthMs = 60000;
-    MusicChannel = plat::playSound(music);
+    MusicChannel = plat::startSound(music);
     MusicOn = 0;
     SaveIniFile();
-    EXPECT_TRUE(plat::isPlaying(MusicChannel));
+    EXPECT_TRUE(plat::stillPlaying(MusicChannel));
     MusicOn = 1;
     SaveIniFile();
-    EXPECT_FALSE(plat::isPlaying(MusicChannel));
+    EXPECT_FALSE(plat::stillPlaying(MusicChannel));
 }
 
 TEST_F(IniFileTest, SavingLeavesNoTemporaryFileAndReplacesTheOldOne) {

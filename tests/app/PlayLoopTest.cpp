@@ -172,13 +172,13 @@ TEST_F(PlayLoopTest, ThePreviewSnapsToTheNearestCellWithAOnePixelBias) {
 TEST_F(PlayLoopTest, TheMusicRestartsWithinAFrameOfItsEndOnlyWhileOn) {
     MusicSound = sound("music", 100);
     MusicOn = 1;
-    MusicChannel = plat::playSound(MusicSound);
+    MusicChannel = plat::startSound(MusicSound);
     int32_t startedAt = plat::clockMs();
     int32_t restarts = 0;
     for (int32_t i = 0; i < 60; ++i) {
         const auto before = MusicChannel;
         frame({{0, 0}});
-        ASSERT_TRUE(plat::isPlaying(MusicChannel)) << "frame " << i;
+        ASSERT_TRUE(plat::stillPlaying(MusicChannel)) << "frame " << i;
         if (!(MusicChannel == before)) {
             ++restarts;
             const int32_t gap = plat::clockMs() - startedAt;
@@ -192,7 +192,7 @@ TEST_F(PlayLoopTest, TheMusicRestartsWithinAFrameOfItsEndOnlyWhileOn) {
     MusicOn = 0;
     const int32_t playsBefore = plays("music");
     frames(30, {{0, 0}});
-    EXPECT_FALSE(plat::isPlaying(MusicChannel));
+    EXPECT_FALSE(plat::stillPlaying(MusicChannel));
     EXPECT_EQ(plays("music"), playsBefore);
 }
 

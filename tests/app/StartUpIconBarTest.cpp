@@ -26,7 +26,7 @@ protected:
         std::ofstream out(home / ".Quilto.ini", std::ios::binary);
         out.write(reinterpret_cast<const char*>(settings.data()), settings.size());
         out.close();
-        hl::setDesktopHeight(1080);
+        hl::setDisplayHeight(1080);
         hl::setInputScript([](int32_t) { hl::input().quitRequested = true; });
         hl::setFrameBudget(50);
         EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);

@@ -64,7 +64,7 @@ TEST_F(StartUpTest, TheWindowFollowsTheDesktopAndTheStoredSize) {
         hl::reset();
         resetGlobals();
         hl::setEnvironment("HOME", home.string());
-        hl::setDesktopHeight(c.desktop);
+        hl::setDisplayHeight(c.desktop);
         writeSettings({1, 1, c.big, 2, 0});
         runUntilFirstFrameAndClose();
         EXPECT_EQ(hl::window().width, c.width);
@@ -75,7 +75,7 @@ TEST_F(StartUpTest, TheWindowFollowsTheDesktopAndTheStoredSize) {
 }
 
 TEST_F(StartUpTest, TheFirstFrameShowsTheTitleScreen) {
-    hl::setDesktopHeight(1080);
+    hl::setDisplayHeight(1080);
     writeSettings({1, 1, 1, 10, 0});
     runUntilFirstFrameAndClose();
 
