@@ -82,4 +82,26 @@ std::optional<SoundInfo> oggVorbisInfo(std::span<const uint8_t> b) {
     return info;
 }
 
+std::shared_ptr<Picture> describePicture(std::string_view name, const PictureInfo& info,
+                                         int32_t frameWidth, int32_t frameHeight, int32_t frameCount) {
+    auto picture = std::make_shared<Picture>();
+    picture->name = std::string(name);
+    picture->width = info.width;
+    picture->height = info.height;
+    picture->frameWidth = frameWidth > 0 ? frameWidth : info.width;
+    picture->frameHeight = frameHeight > 0 ? frameHeight : info.height;
+    const int32_t cells = (info.width / picture->frameWidth) * (info.height / picture->frameHeight);
+    picture->frameCount = frameCount > 0 ? std::min(frameCount, cells) : cells;
+    return picture;
+}
+
+std::shared_ptr<Sound> describeSound(std::string_view name, const SoundInfo& info) {
+    auto sound = std::make_shared<Sound>();
+    sound->name = std::string(name);
+    sound->channels = info.channels;
+    sound->rate = info.rate;
+    sound->lengthMs = info.lengthMs;
+    return sound;
+}
+
 }  // namespace plat::detail

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <memory>
+#include <string_view>
+
+#include "platform/platform.h"
 
 namespace plat::detail {
 
@@ -21,5 +25,12 @@ struct SoundInfo {
     int32_t lengthMs = 0;
 };
 std::optional<SoundInfo> oggVorbisInfo(std::span<const uint8_t> bytes);
+
+// A picture or sound with its sizes filled in from the header; the backend
+// adds its native part. Frame sizes 0 take the whole picture, a frame count
+// 0 every whole cell of the grid.
+std::shared_ptr<Picture> describePicture(std::string_view name, const PictureInfo& info,
+                                         int32_t frameWidth, int32_t frameHeight, int32_t frameCount);
+std::shared_ptr<Sound> describeSound(std::string_view name, const SoundInfo& info);
 
 }  // namespace plat::detail

@@ -139,14 +139,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
     if (!bytes) return nullptr;
     const auto info = detail::pictureInfo(*bytes);
     if (!info) return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->name = std::string(name);
-    picture->width = info->width;
-    picture->height = info->height;
-    picture->frameWidth = frameWidth > 0 ? frameWidth : info->width;
-    picture->frameHeight = frameHeight > 0 ? frameHeight : info->height;
-    const int32_t cells = (info->width / picture->frameWidth) * (info->height / picture->frameHeight);
-    picture->frameCount = frameCount > 0 ? std::min(frameCount, cells) : cells;
+    auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
     return picture;
 }
@@ -254,11 +247,7 @@ SoundRef decodeSound(std::string_view name) {
     if (!bytes) return nullptr;
     const auto info = detail::oggVorbisInfo(*bytes);
     if (!info) return nullptr;
-    auto sound = std::make_shared<Sound>();
-    sound->name = std::string(name);
-    sound->channels = info->channels;
-    sound->rate = info->rate;
-    sound->lengthMs = info->lengthMs;
+    auto sound = detail::describeSound(name, *info);
     sound->native = std::make_shared<Sound::Native>();
     headless::recordSound(headless::SoundKind::Load, sound->name, {});
     return sound;

@@ -117,11 +117,7 @@ SoundRef decodeSound(std::string_view name) {
     if (!bytes) return nullptr;
     const auto info = detail::oggVorbisInfo(*bytes);
     if (!info) return nullptr;
-    auto sound = std::make_shared<Sound>();
-    sound->name = std::string(name);
-    sound->channels = info->channels;
-    sound->rate = info->rate;
-    sound->lengthMs = info->lengthMs;
+    auto sound = detail::describeSound(name, *info);
     sound->native = std::make_shared<Sound::Native>();
     if (sdl::ensureAudio()) sdl::decodeInto(*sound->native, *bytes);
     return sound;

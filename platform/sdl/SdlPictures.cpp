@@ -111,14 +111,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
     const auto& m = sdl::backend().draw.mask;
     const std::array<uint8_t, 3> mask{m[0], m[1], m[2]};  // the mask in force now, not at decoding
 
-    auto picture = std::make_shared<Picture>();
-    picture->name = std::string(name);
-    picture->width = info->width;
-    picture->height = info->height;
-    picture->frameWidth = frameWidth > 0 ? frameWidth : info->width;
-    picture->frameHeight = frameHeight > 0 ? frameHeight : info->height;
-    const int32_t cells = (info->width / picture->frameWidth) * (info->height / picture->frameHeight);
-    picture->frameCount = frameCount > 0 ? std::min(frameCount, cells) : cells;
+    auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
     picture->native->decoding = std::async(std::launch::async, [storage, span = *bytes, mask] {
         return sdl::decodePicture(span, mask);
