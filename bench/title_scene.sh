@@ -10,7 +10,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-10}
 xvfb=$root/tools/xvfb/with-xvfb.sh
-[ -x "$xvfb" ] || xvfb=/work/shared/tools/with-xvfb.sh
 
 export TS_BUILD=$build TS_SECONDS=$seconds TS_STAR=$root/assets/Images/Star.png
 "$xvfb" -s 1920x1080x24 bash -c '
