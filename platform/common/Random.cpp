@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <random>
 
 namespace plat {
 namespace {
@@ -35,13 +36,30 @@ struct Pcg32 {
     }
 };
 
-Pcg32 generator;
+// The game seeds from a millisecond clock that starts near 0 with the
+// process, so a seed alone would repeat the same first puzzles and the same
+// butterfly picture run after run. Every process mixes its own salt from the
+// system's entropy into each seed; the tests take the salt away.
+uint64_t entropySalt() {
+    std::random_device entropy;
+    return (uint64_t{entropy()} << 32) | entropy();
+}
+
+uint64_t salt = entropySalt();
+
+Pcg32 saltedGenerator() {
+    Pcg32 g;
+    g.seed(salt);
+    return g;
+}
+
+Pcg32 generator = saltedGenerator();
 std::deque<int32_t> scriptedInts;
 std::deque<float> scriptedReals;
 
 }  // namespace
 
-void seedRandom(int32_t seed) { generator.seed(static_cast<uint32_t>(seed)); }
+void seedRandom(int32_t seed) { generator.seed(static_cast<uint32_t>(seed) ^ salt); }
 
 int32_t randomInt(int32_t a, int32_t b) {
     if (b < a) std::swap(a, b);
@@ -70,6 +88,7 @@ float randomReal(float a, float b) {
 namespace detail {
 void scriptRandomInts(std::vector<int32_t> values) { scriptedInts.assign(values.begin(), values.end()); }
 void scriptRandomReals(std::vector<float> values) { scriptedReals.assign(values.begin(), values.end()); }
+void removeSalt() { salt = 0; }
 void clearRandomScripts() {
     scriptedInts.clear();
     scriptedReals.clear();

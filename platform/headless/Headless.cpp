@@ -79,6 +79,7 @@ void reset(int32_t clockOrigin) {
     machine() = Machine{};
     machine().clock = clockOrigin;
     plat::detail::clearRandomScripts();
+    plat::detail::removeSalt();
     seedRandom(0);
 }
 
