@@ -6,6 +6,10 @@
 // Volume: setPlaybackVolume passes round(volume * 128) to Mix_Volume; values
 // above 1.0 are passed on and the mixer clamps them at 128 (full volume).
 // Negative values count as 0 (Mix_Volume reads -1 as "only ask").
+//
+// SDL_mixer is opened at the first sound rather than linked: loading it and
+// the codec libraries it needs took milliseconds before the first frame. When
+// it cannot be opened the game plays silently, as without a device.
 #include "platform/sdl/SdlState.h"
 
 #include "platform/common/MediaInfo.h"
@@ -16,9 +20,64 @@
 
 namespace plat {
 
+namespace sdl {
+namespace {
+
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+};
+
+// Filled by loadMixer; every call goes through it only once that succeeded.
+Mixer mix;
+
+template <typename Function>
+bool bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    return function != nullptr;
+}
+
+// Kept loaded to the end: chunks may be freed as late as the game's globals.
+bool loadMixer() {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (library == nullptr) return false;
+    Mixer m;
+    const bool bound = bind(library, "Mix_OpenAudio", m.openAudio) &&
+                       bind(library, "Mix_CloseAudio", m.closeAudio) &&
+                       bind(library, "Mix_Quit", m.quit) &&
+                       bind(library, "Mix_QuerySpec", m.querySpec) &&
+                       bind(library, "Mix_AllocateChannels", m.allocateChannels) &&
+                       bind(library, "Mix_QuickLoad_RAW", m.quickLoadRaw) &&
+                       bind(library, "Mix_LoadWAV_RW", m.loadWavRw) &&
+                       bind(library, "Mix_FreeChunk", m.freeChunk) &&
+                       bind(library, "Mix_PlayChannelTimed", m.playChannelTimed) &&
+                       bind(library, "Mix_Playing", m.playing) &&
+                       bind(library, "Mix_HaltChannel", m.haltChannel) &&
+                       bind(library, "Mix_Volume", m.volume);
+    if (!bound) {
+        SDL_UnloadObject(library);
+        return false;
+    }
+    mix = m;
+    return true;
+}
+
+}  // namespace
+}  // namespace sdl
+
 Sound::Native::~Native() {
     if (sdl::tornDown || chunk == nullptr) return;
-    Mix_FreeChunk(chunk);  // halts the slots still playing it
+    sdl::mix.freeChunk(chunk);  // halts the slots still playing it
 }
 
 namespace sdl {
@@ -31,12 +90,13 @@ bool ensureAudio() {
     auto& b = backend();
     if (b.audioTried) return b.audioOpen;
     b.audioTried = true;
+    if (!loadMixer()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix.openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    b.slots.resize(static_cast<size_t>(Mix_AllocateChannels(InitialSlots)));
+    b.slots.resize(static_cast<size_t>(mix.allocateChannels(InitialSlots)));
     b.audioOpen = true;
     return true;
 }
@@ -46,9 +106,9 @@ int freeSlot() {
     auto& b = backend();
     const int count = static_cast<int>(b.slots.size());
     for (int slot = 0; slot < count; ++slot) {
-        if (Mix_Playing(slot) == 0) return slot;
+        if (mix.playing(slot) == 0) return slot;
     }
-    const int grown = Mix_AllocateChannels(count * 2);
+    const int grown = mix.allocateChannels(count * 2);
     if (grown <= count) return -1;
     b.slots.resize(static_cast<size_t>(grown));
     return count;
@@ -67,7 +127,7 @@ int slotOf(Channel channel) {
 bool convertForMixer(Pcm&& pcm, std::vector<int16_t>& out) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return false;
+    if (mix.querySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return false;
     if (rate == pcm.rate && channels == pcm.channels) {
         out = std::move(pcm.samples);
         return true;
@@ -88,13 +148,13 @@ bool convertForMixer(Pcm&& pcm, std::vector<int16_t>& out) {
 void decodeInto(Sound::Native& native, std::span<const uint8_t> bytes) {
     // Our own decoder is parallel; SDL_mixer's serves whatever it declines.
     if (auto pcm = decodeOggVorbis(bytes); pcm && convertForMixer(std::move(*pcm), native.samples)) {
-        native.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(native.samples.data()),
+        native.chunk = mix.quickLoadRaw(reinterpret_cast<Uint8*>(native.samples.data()),
                                          static_cast<Uint32>(native.samples.size() * sizeof(int16_t)));
         if (native.chunk != nullptr) return;
     }
     native.samples.clear();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    native.chunk = Mix_LoadWAV_RW(stream, 1);
+    native.chunk = mix.loadWavRw(stream, 1);
 }
 
 }  // namespace
@@ -102,10 +162,10 @@ void decodeInto(Sound::Native& native, std::span<const uint8_t> bytes) {
 void closeAudio() {
     auto& b = backend();
     if (!b.audioOpen) return;
-    Mix_HaltChannel(-1);
+    mix.haltChannel(-1);
     b.slots.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix.closeAudio();
+    mix.quit();
     b.audioOpen = false;
 }
 
@@ -128,28 +188,28 @@ Channel startSound(const SoundRef& sound) {
     if (!sound || !sound->native || sound->native->chunk == nullptr || !b.audioOpen) return {};
     const int slot = sdl::freeSlot();
     if (slot < 0) return {};
-    Mix_Volume(slot, MIX_MAX_VOLUME);  // a slot keeps the volume of its last playback
-    if (Mix_PlayChannel(slot, sound->native->chunk, 0) != slot) return {};
+    sdl::mix.volume(slot, MIX_MAX_VOLUME);  // a slot keeps the volume of its last playback
+    if (sdl::mix.playChannelTimed(slot, sound->native->chunk, 0, -1) != slot) return {};
     b.slots[static_cast<size_t>(slot)] = {++b.lastPlayback, sound->native};
     return {slot, b.lastPlayback};
 }
 
 bool stillPlaying(Channel channel) {
     const int slot = sdl::slotOf(channel);
-    return slot >= 0 && Mix_Playing(slot) != 0;
+    return slot >= 0 && sdl::mix.playing(slot) != 0;
 }
 
 void stopPlayback(Channel channel) {
     const int slot = sdl::slotOf(channel);
-    if (slot >= 0 && Mix_Playing(slot) != 0) Mix_HaltChannel(slot);
+    if (slot >= 0 && sdl::mix.playing(slot) != 0) sdl::mix.haltChannel(slot);
 }
 
 void setPlaybackVolume(Channel channel, float volume) {
     const int slot = sdl::slotOf(channel);
-    if (slot < 0 || Mix_Playing(slot) == 0) return;
+    if (slot < 0 || sdl::mix.playing(slot) == 0) return;
     // Bounded only so the conversion stays defined; the mixer clamps at 128 anyway.
     const float level = std::clamp(volume, 0.0f, 1.0e6f) * MIX_MAX_VOLUME;
-    Mix_Volume(slot, static_cast<int>(std::lround(level)));
+    sdl::mix.volume(slot, static_cast<int>(std::lround(level)));
 }
 
 }  // namespace plat
