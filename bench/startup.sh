@@ -10,4 +10,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 home=$(mktemp -d "${TMPDIR:-/tmp}/quilto-bench.XXXXXX")
 trap 'rm -rf "$home"' EXIT
 HOME=$home "$root/tools/xvfb/with-xvfb.sh" -s "$screen" \
-    "$build/bench/sdl_startup" "$build/quilto" "$build/bench/sdl_first_frame" "$starts"
+    "$build/bench/startup_runner" "$build/quilto" "$build/bench/sdl_first_frame" "$starts"

@@ -3,7 +3,7 @@
 // stderr against the moment it spawned them. Prints the medians and the
 // ratio of first frames. Needs a display (run it through bench/startup.sh).
 //
-//   sdl_startup QUILTO SDL_FIRST_FRAME [STARTS]
+//   startup_runner QUILTO SDL_FIRST_FRAME [STARTS]
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
