@@ -11,38 +11,12 @@
 #include "effects/TStarShower.h"
 #include "platform/platform.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "bench/FrameStats.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int64_t micros(Clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
-}
-
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
-}
-
-double mean(const std::vector<double>& v) {
-    double sum = 0.0;
-    for (const double x : v) sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
 
 void drawTitleScreen(const std::shared_ptr<TStarShower>& shower) {
     const float s = GlobalScale;
@@ -105,15 +79,9 @@ int main(int argc, char** argv) {
     auto shower = TStarShower::build(471, 4002, 300);
 
     plat::sdl::FrameSchedule schedule;  // mirrors the backend's, to tell its sleep from its work
-    std::vector<double> intervals, busy;
-    int64_t lastReturn = 0;
-    int64_t measureFrom = 0;
-    double cpuFrom = 0.0;
-    int frames = 0;
-    const int64_t warmUp = 1'000'000;
-    const int64_t begin = micros(Clock::now());
-    for (;;) {
-        const int64_t frameStart = micros(Clock::now());
+    FrameStats stats(seconds);
+    for (bool measuring = true; measuring;) {
+        const int64_t frameStart = nowMicros();
         // Hold the shower near its peak (412 to 471 stars in flight): move its
         // clock origin back a second whenever 4.5 s have passed.
         if (shower->SpeedControl && plat::clockMs() - shower->SpeedControl->StartTime > 4500) {
@@ -124,27 +92,12 @@ int main(int argc, char** argv) {
             if (b && (b->act == 4 || b->act == 5)) b->wait_per = 0;
         }
         drawTitleScreen(shower);
-        const int64_t call = micros(Clock::now());
+        const int64_t call = nowMicros();
         const int64_t due = schedule.due(call);
         plat::presentFrame();
-        const int64_t done = micros(Clock::now());
-        if (done - begin >= warmUp) {
-            if (measureFrom == 0) {
-                measureFrom = done;
-                cpuFrom = processCpuMs();
-            } else {
-                ++frames;
-                intervals.push_back(static_cast<double>(done - lastReturn) / 1000.0);
-                busy.push_back(static_cast<double>((call - frameStart) + (done - std::max(due, call))) / 1000.0);
-            }
-            if (static_cast<double>(done - measureFrom) >= seconds * 1e6) break;
-        }
-        lastReturn = done;
+        const int64_t done = nowMicros();
+        measuring = stats.add((call - frameStart) + (done - std::max(due, call)), done);
     }
-    const double elapsed = static_cast<double>(lastReturn - measureFrom) / 1e6;
-    std::printf("title_scene fps=%.2f interval_p95_ms=%.2f busy_mean_ms=%.2f busy_p95_ms=%.2f cpu_ms_per_frame=%.2f "
-                "frames=%d\n",
-                frames / elapsed, percentile(intervals, 0.95), mean(busy), percentile(busy, 0.95),
-                (processCpuMs() - cpuFrom) / frames, frames);
+    stats.print("title_scene");
     return 0;
 }

@@ -3,38 +3,21 @@
 // one 107 × 107 sprite per frame, paced to 60 per second like the game.
 //   sdl_reference_sprites STAR.png [SECONDS]
 // Prints: sdl_reference fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
+#include "bench/FrameStats.h"
+#include "platform/sdl/FrameSchedule.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <thread>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int64_t micros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-}
-
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
-}
 
 struct Sprite {
     float x, y, drift, phase;
@@ -73,14 +56,11 @@ int main(int argc, char** argv) {
         s = {250 + 500 * unit(random), 530 + 150 * unit(random), -300 + 600 * unit(random), unit(random)};
     }
 
-    std::vector<double> intervals, busy;
-    const int64_t begin = micros();
-    int64_t anchor = begin, lastReturn = begin, measureFrom = 0;
-    int64_t tick = 0;
-    double cpuFrom = 0.0;
-    int frames = 0;
-    for (;;) {
-        const int64_t frameStart = micros();
+    plat::sdl::FrameSchedule schedule;  // paced as the game
+    FrameStats stats(seconds);
+    const int64_t begin = nowMicros();
+    for (bool measuring = true; measuring;) {
+        const int64_t frameStart = nowMicros();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return 0;
@@ -95,39 +75,15 @@ int main(int argc, char** argv) {
             const SDL_FRect dst{s.x + s.drift * p - w / 2, s.y + 200 * p * p - h / 2, w, h};
             SDL_RenderCopyExF(renderer, star, nullptr, &dst, 4.0 * s.drift * p, nullptr, SDL_FLIP_NONE);
         }
-        // Paced as the game: tick k at floor(k * 1000 / 60) ms after the anchor.
-        const int64_t call = micros();
-        ++tick;
-        const int64_t due = anchor + tick * 1000 / 60 * 1000;
-        if (due > call) {
-            std::this_thread::sleep_for(std::chrono::microseconds(due - call));
-        } else if (call - due > 17'000) {
-            anchor = call;
-            tick = 0;
-        }
-        const int64_t presentStart = micros();
+        const int64_t call = nowMicros();
+        const int64_t due = schedule.due(call);
+        if (due > call) std::this_thread::sleep_for(std::chrono::microseconds(due - call));
+        const int64_t presentStart = nowMicros();
         SDL_RenderPresent(renderer);
-        const int64_t done = micros();
-        if (done - begin >= 1'000'000) {
-            if (measureFrom == 0) {
-                measureFrom = done;
-                cpuFrom = processCpuMs();
-            } else {
-                ++frames;
-                intervals.push_back(static_cast<double>(done - lastReturn) / 1000.0);
-                busy.push_back(static_cast<double>((call - frameStart) + (done - presentStart)) / 1000.0);
-            }
-            if (static_cast<double>(done - measureFrom) >= seconds * 1e6) break;
-        }
-        lastReturn = done;
+        const int64_t done = nowMicros();
+        measuring = stats.add((call - frameStart) + (done - presentStart), done);
     }
-    double sum = 0.0;
-    for (const double b : busy) sum += b;
-    const double elapsed = static_cast<double>(lastReturn - measureFrom) / 1e6;
-    std::printf("sdl_reference fps=%.2f interval_p95_ms=%.2f busy_mean_ms=%.2f busy_p95_ms=%.2f "
-                "cpu_ms_per_frame=%.2f frames=%d\n",
-                frames / elapsed, percentile(intervals, 0.95), sum / static_cast<double>(busy.size()),
-                percentile(busy, 0.95), (processCpuMs() - cpuFrom) / frames, frames);
+    stats.print("sdl_reference");
     SDL_DestroyTexture(star);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
