@@ -13,15 +13,21 @@ namespace {
 
 using sdl::backend;
 
-// Corner (u, v), measured from the handle, under scale and rotation, moved to (x, y).
-SDL_FPoint place(float x, float y, float u, float v) {
-    const auto& d = backend().draw;
-    const float c = cosDeg(d.rotation);
-    const float s = sinDeg(d.rotation);
-    const float su = u * d.scaleX;
-    const float sv = v * d.scaleY;
-    return {x + su * c - sv * s, y + su * s + sv * c};
-}
+// The current scale and rotation, worked out once per quad.
+struct Transform {
+    float sx, sy, cos, sin;
+
+    static Transform current() {
+        const auto& d = backend().draw;
+        return {d.scaleX, d.scaleY, cosDeg(d.rotation), sinDeg(d.rotation)};
+    }
+    // Corner (u, v), measured from the handle, moved to (x, y).
+    SDL_FPoint place(float x, float y, float u, float v) const {
+        const float su = u * sx;
+        const float sv = v * sy;
+        return {x + su * cos - sv * sin, y + su * sin + sv * cos};
+    }
+};
 
 SDL_Color vertexColour() {
     const auto& d = backend().draw;
@@ -38,11 +44,12 @@ SDL_BlendMode blendMode() {
 void drawQuad(SDL_Texture* texture, float x, float y, float left, float top, float right, float bottom,
               float u0, float v0, float u1, float v1) {
     const SDL_Color colour = vertexColour();
+    const Transform t = Transform::current();
     const std::array<SDL_Vertex, 4> vertices{{
-        {place(x, y, left, top), colour, {u0, v0}},
-        {place(x, y, right, top), colour, {u1, v0}},
-        {place(x, y, right, bottom), colour, {u1, v1}},
-        {place(x, y, left, bottom), colour, {u0, v1}},
+        {t.place(x, y, left, top), colour, {u0, v0}},
+        {t.place(x, y, right, top), colour, {u1, v0}},
+        {t.place(x, y, right, bottom), colour, {u1, v1}},
+        {t.place(x, y, left, bottom), colour, {u0, v1}},
     }};
     static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(backend().renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
