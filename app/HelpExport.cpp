@@ -56,7 +56,7 @@ std::string getTempDir(const UniqueSuffix& suffix) {
         const int32_t noted = plat::clockMs();
         for (;;) {
             plat::removeFile(probe);
-            if (plat::pathKind(probe) == plat::PathKind::None || plat::clockMs() - noted > DeleteRetryMs) break;
+            if (plat::pathKind(probe) == plat::PathKind::None || plat::msBetween(noted, plat::clockMs()) > DeleteRetryMs) break;
             plat::restBriefly();
         }
         return d;

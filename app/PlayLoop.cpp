@@ -13,7 +13,7 @@ namespace {
 // The clock moves the bar until the limit; from then on it stays full and red.
 void drawTimeBar() {
     if (ToLate == 0) {
-        TimeLen = 1.0f * static_cast<float>(plat::clockMs() - GuessTime) / static_cast<float>(TotalLen);
+        TimeLen = 1.0f * static_cast<float>(plat::msBetween(GuessTime, plat::clockMs())) / static_cast<float>(TotalLen);
         if (TimeLen >= 1.0f) {
             TimeLen = 1.0f;
             ToLate = 1;

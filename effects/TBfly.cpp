@@ -22,10 +22,6 @@ namespace {
 constexpr int32_t SearchDraws = 1000;
 constexpr int32_t Spacing = 92;
 
-int32_t elapsed(int32_t now, int32_t since) {
-    return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(since));
-}
-
 int32_t frameOf(const std::vector<int32_t>& sequence, int32_t index) {
     if (sequence.empty()) return 0;
     return sequence[static_cast<size_t>(index) % sequence.size()];
@@ -169,7 +165,7 @@ void TBfly::fly(int32_t now) {
     const std::vector<int32_t>& beat = act == 1 ? FlyFr1 : act == 2 ? FlyFr2 : FlyFr3;
     drawButterfly(mvd_x, mvd_y, frameOf(beat, frmidx));
 
-    if (elapsed(now, flt_Ti) >= 10) {
+    if (plat::msBetween(flt_Ti, now) >= 10) {
         flt_Ti = now;
         ++frmidx;
         if (frmidx >= static_cast<int32_t>(beat.size())) {
@@ -195,7 +191,7 @@ void TBfly::fly(int32_t now) {
 }
 
 void TBfly::rest(int32_t now) {
-    if (elapsed(now, wait_Ti) > wait_per) {
+    if (plat::msBetween(wait_Ti, now) > wait_per) {
         const auto [tx, ty] = getNTar();
         newFlight(tx, ty, 7);
         XY_TiCtr->Start();
@@ -211,11 +207,11 @@ void TBfly::rest(int32_t now) {
     if (frmidx == 0) {
         // The longer it sat still, the likelier a twitch; never before 160 ms.
         const int32_t k = plat::randomInt(2, 400);
-        if (elapsed(now, flt_Ti) >= 80 * k) {
+        if (plat::msBetween(flt_Ti, now) >= 80 * k) {
             flt_Ti = now;
             frmidx = 1;
         }
-    } else if (elapsed(now, flt_Ti) >= 80) {
+    } else if (plat::msBetween(flt_Ti, now) >= 80) {
         flt_Ti = now;
         frmidx = (frmidx + 1) % 6;
     }

@@ -10,14 +10,14 @@ namespace {
 // slide time, and at start-up it may not.
 std::shared_ptr<TSpeedControl> finishedSlide() {
     auto clock = std::make_shared<TSpeedControl>();
-    clock->StartTime = static_cast<int32_t>(static_cast<uint32_t>(plat::clockMs()) - (1u << 30));
+    clock->StartTime = plat::msShifted(plat::clockMs(), -(1 << 30));
     return clock;
 }
 
 }  // namespace
 
 int32_t THiddenMacDock::sinceLastInBand(int32_t now) const {
-    return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(MemoTime));
+    return plat::msBetween(MemoTime, now);
 }
 
 std::shared_ptr<THiddenMacDock> THiddenMacDock::build(int32_t width, int32_t iconCount, std::string iconSheet,

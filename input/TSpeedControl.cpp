@@ -6,18 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The clock wraps; differences are taken modulo 2^32 like the clock itself.
-int32_t wrappingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t wrappingSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
-}  // namespace
-
 int32_t TSpeedControl::Start() {
     StartTime = plat::clockMs();
     Duration = 0;
@@ -27,13 +15,13 @@ int32_t TSpeedControl::Start() {
 
 int32_t TSpeedControl::UpdateTime() {
     Now = plat::clockMs();
-    Duration = wrappingSub(Now, StartTime);
+    Duration = plat::msBetween(StartTime, Now);
     return 0;
 }
 
 int32_t TSpeedControl::UpdateStates(int32_t period, int32_t delay) {
-    RealStartPoint = wrappingAdd(StartTime, delay);
-    const int32_t t = wrappingSub(Now, RealStartPoint);
+    RealStartPoint = plat::msShifted(StartTime, delay);
+    const int32_t t = plat::msBetween(RealStartPoint, Now);
     const int32_t q = t / period;
     const int32_t r = t - q * period;
     const float g = static_cast<float>(static_cast<double>(r) / static_cast<double>(period));

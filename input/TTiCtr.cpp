@@ -12,13 +12,13 @@ int32_t TTiCtr::Start() {
 
 int32_t TTiCtr::UpTi() {
     Now = plat::clockMs();
-    Dur = static_cast<int32_t>(static_cast<uint32_t>(Now) - static_cast<uint32_t>(StTi));
+    Dur = plat::msBetween(StTi, Now);
     return 0;
 }
 
 int32_t TTiCtr::UpSt(int32_t period) {
     ReStPo = StTi;
-    const auto t = static_cast<int32_t>(static_cast<uint32_t>(Now) - static_cast<uint32_t>(ReStPo));
+    const int32_t t = plat::msBetween(ReStPo, Now);
     Rep = t / period;
     GS = static_cast<float>(static_cast<double>(t - Rep * period) / static_cast<double>(period));
     if (t < 0) {

@@ -131,6 +131,14 @@ bool takeQuitRequest();                // reads and clears
 // ---------------------------------------------------------------- system
 
 int32_t clockMs();  // signed, arbitrary origin; take differences
+// later − earlier on the millisecond clock, right across its wrap-around.
+constexpr int32_t msBetween(int32_t earlier, int32_t later) {
+    return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+// t moved on by delta milliseconds (back for a negative delta), wrapping like the clock.
+constexpr int32_t msShifted(int32_t t, int32_t delta) {
+    return static_cast<int32_t>(static_cast<uint32_t>(t) + static_cast<uint32_t>(delta));
+}
 // Gives up the processor for about a millisecond: polling loops that wait
 // for a key or a file call it between polls instead of spinning.
 void restBriefly();
