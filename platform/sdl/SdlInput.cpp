@@ -1,23 +1,13 @@
 // Polled input. Mouse and keys are read from SDL's own state, which is
-// current once the event queue has been pumped; wheel steps, typed characters
-// and the quit request are gathered from the queue.
+// current once the event queue has been pumped; presses from the queue are
+// latched so that one too quick for the frame still reads as held. Wheel
+// steps, typed characters and the quit request are gathered from the queue.
 #include "platform/sdl/SdlState.h"
 #include "platform/sdl/Utf8.h"
 
 namespace plat {
 
 namespace sdl {
-
-namespace {
-
-// One wheel event counts at least one step, so fine-grained wheels still turn.
-int32_t wheelSteps(const SDL_MouseWheelEvent& wheel) {
-    int32_t steps = wheel.y;
-    if (steps == 0) steps = wheel.preciseY > 0.0f ? 1 : wheel.preciseY < 0.0f ? -1 : 0;
-    return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps;
-}
-
-}  // namespace
 
 void processEvents() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
@@ -28,12 +18,23 @@ void processEvents() {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
             case SDL_QUIT: b.quitRequested = true; break;
-            case SDL_MOUSEWHEEL: b.wheel += wheelSteps(event.wheel); break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0) b.keyTaps.press(event.key.keysym.scancode);
+                break;
+            case SDL_MOUSEBUTTONDOWN: b.buttonTaps.press(event.button.button); break;
+            case SDL_MOUSEWHEEL:
+                b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+                break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
             default: break;
         }
     }
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
+}
+
+void endInputFrame() {
+    backend().keyTaps.endFrame();
+    backend().buttonTaps.endFrame();
 }
 
 }  // namespace sdl
@@ -53,12 +54,15 @@ int32_t pointerY() {
 }
 
 bool pointerButtonHeld(int32_t button) {
+    const uint32_t down = SDL_GetMouseState(nullptr, nullptr);
+    const auto held = [&](uint8_t sdlButton) {
+        return backend().buttonTaps.held(sdlButton, (down & SDL_BUTTON(sdlButton)) != 0);
+    };
     // The game numbers 1 left, 2 right, 3 middle; SDL has middle and right the other way.
-    const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
     switch (button) {
-        case 1: return (held & SDL_BUTTON_LMASK) != 0;
-        case 2: return (held & SDL_BUTTON_RMASK) != 0;
-        case 3: return (held & SDL_BUTTON_MMASK) != 0;
+        case 1: return held(SDL_BUTTON_LEFT);
+        case 2: return held(SDL_BUTTON_RIGHT);
+        case 3: return held(SDL_BUTTON_MIDDLE);
         default: return false;
     }
 }
@@ -69,20 +73,26 @@ bool keyHeld(int32_t virtualKey) {
     // Pumping here lets the game's "wait until released" loops see the release.
     sdl::processEvents();
     const uint8_t* keys = SDL_GetKeyboardState(nullptr);
+    const auto held = [&](SDL_Scancode code) { return backend().keyTaps.held(code, keys[code] != 0); };
     switch (virtualKey) {
-        case key::Enter: return keys[SDL_SCANCODE_RETURN] != 0 || keys[SDL_SCANCODE_KP_ENTER] != 0;
-        case key::Escape: return keys[SDL_SCANCODE_ESCAPE] != 0;
-        case key::Space: return keys[SDL_SCANCODE_SPACE] != 0;
-        case key::PageUp: return keys[SDL_SCANCODE_PAGEUP] != 0;
-        case key::PageDown: return keys[SDL_SCANCODE_PAGEDOWN] != 0;
-        case key::Left: return keys[SDL_SCANCODE_LEFT] != 0;
-        case key::Up: return keys[SDL_SCANCODE_UP] != 0;
-        case key::Right: return keys[SDL_SCANCODE_RIGHT] != 0;
-        case key::Down: return keys[SDL_SCANCODE_DOWN] != 0;
-        case key::LeftControl: return keys[SDL_SCANCODE_LCTRL] != 0;
-        case key::RightControl: return keys[SDL_SCANCODE_RCTRL] != 0;
-        case key::LeftAlt: return keys[SDL_SCANCODE_LALT] != 0;
-        case key::RightAlt: return keys[SDL_SCANCODE_RALT] != 0;
+        case key::Enter: {
+            // Both asked, so a tap of either is used up by this query.
+            const bool main = held(SDL_SCANCODE_RETURN);
+            const bool keypad = held(SDL_SCANCODE_KP_ENTER);
+            return main || keypad;
+        }
+        case key::Escape: return held(SDL_SCANCODE_ESCAPE);
+        case key::Space: return held(SDL_SCANCODE_SPACE);
+        case key::PageUp: return held(SDL_SCANCODE_PAGEUP);
+        case key::PageDown: return held(SDL_SCANCODE_PAGEDOWN);
+        case key::Left: return held(SDL_SCANCODE_LEFT);
+        case key::Up: return held(SDL_SCANCODE_UP);
+        case key::Right: return held(SDL_SCANCODE_RIGHT);
+        case key::Down: return held(SDL_SCANCODE_DOWN);
+        case key::LeftControl: return held(SDL_SCANCODE_LCTRL);
+        case key::RightControl: return held(SDL_SCANCODE_RCTRL);
+        case key::LeftAlt: return held(SDL_SCANCODE_LALT);
+        case key::RightAlt: return held(SDL_SCANCODE_RALT);
         default: return false;
     }
 }

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/TapLatch.h"
+#include "platform/sdl/WheelSteps.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -55,6 +57,9 @@ struct Backend {
     uint64_t lastPlayback = 0;
 
     int32_t wheel = 0;
+    WheelSteps wheelSteps;
+    TapLatch keyTaps{TapLatch::Reads::Once};            // by SDL scancode
+    TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
     bool quitRequested = false;
 
@@ -67,6 +72,8 @@ Backend& backend();
 bool ensureVideo();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
+// The frame has been presented: quick presses seen during it are let go.
+void endInputFrame();
 // The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
 // QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.

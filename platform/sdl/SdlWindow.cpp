@@ -119,6 +119,7 @@ void presentFrame() {
         if (first) sdl::timingMark("first-frame");
     }
     ++b.presents;
+    sdl::endInputFrame();
     sdl::processEvents();
 }
 

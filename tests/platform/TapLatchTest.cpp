@@ -1,0 +1,91 @@
+#include "platform/sdl/TapLatch.h"
+
+#include <gtest/gtest.h>
+
+using plat::sdl::TapLatch;
+
+namespace {
+constexpr uint32_t Left = 1, Right = 3;
+constexpr uint32_t Return = 40, Escape = 41;
+constexpr bool Up = false, Down = true;
+}  // namespace
+
+// The icon bar and the start button both look at the left button in one
+// frame: a click that came and went before either looked is seen by both,
+// and its release by both in the next frame.
+TEST(TapLatch, AClickBetweenTwoFramesIsHeldForEveryQueryOfOneFrame) {
+    TapLatch buttons(TapLatch::Reads::WholeFrame);
+    buttons.press(Left);  // taken from the queue at the present, already up again
+    for (int query = 0; query < 3; ++query) EXPECT_TRUE(buttons.held(Left, Up)) << "query " << query;
+    EXPECT_FALSE(buttons.held(Right, Up)) << "only the pressed button";
+    buttons.endFrame();
+    EXPECT_FALSE(buttons.held(Left, Up));
+    EXPECT_FALSE(buttons.held(Left, Up));
+}
+
+// The frame input is read first; a click taken from the queue by a later
+// pump of the same frame would be missed by it, so it lasts one frame more.
+TEST(TapLatch, AClickTakenAfterTheFrameWasQueriedAlsoHoldsThroughTheNextFrame) {
+    TapLatch buttons(TapLatch::Reads::WholeFrame);
+    EXPECT_FALSE(buttons.held(Left, Up));
+    buttons.press(Left);
+    EXPECT_TRUE(buttons.held(Left, Up));
+    buttons.endFrame();
+    EXPECT_TRUE(buttons.held(Left, Up)) << "the frame after: seen from its first query";
+    buttons.endFrame();
+    EXPECT_FALSE(buttons.held(Left, Up));
+}
+
+TEST(TapLatch, ALongPressReadsAsItsRealState) {
+    for (const auto reads : {TapLatch::Reads::WholeFrame, TapLatch::Reads::Once}) {
+        TapLatch latch(reads);
+        latch.press(Left);
+        EXPECT_TRUE(latch.held(Left, Down));
+        latch.endFrame();
+        EXPECT_TRUE(latch.held(Left, Down));
+        latch.endFrame();
+        EXPECT_FALSE(latch.held(Left, Up)) << "released in a later frame: released at once";
+        latch.endFrame();
+        EXPECT_FALSE(latch.held(Left, Up));
+    }
+}
+
+// The title screen reads Escape once per frame, then waits until it is
+// released by asking again and again without ending the frame.
+TEST(TapLatch, AKeyTapIsSeenByOneQueryAndAWaitForItsReleaseEnds) {
+    TapLatch keys(TapLatch::Reads::Once);
+    keys.press(Escape);
+    EXPECT_FALSE(keys.held(Return, Up));
+    EXPECT_TRUE(keys.held(Escape, Up)) << "the frame's snapshot";
+    EXPECT_FALSE(keys.held(Escape, Up)) << "the wait until released";
+
+    // Held a little longer: the wait sees the real release, as without the latch.
+    keys.endFrame();
+    keys.press(Escape);
+    EXPECT_TRUE(keys.held(Escape, Down));
+    EXPECT_TRUE(keys.held(Escape, Down));
+    EXPECT_FALSE(keys.held(Escape, Up));
+}
+
+TEST(TapLatch, AKeyTapAfterTheKeyWasReadIsSeenByTheNextFrame) {
+    TapLatch keys(TapLatch::Reads::Once);
+    EXPECT_FALSE(keys.held(Return, Up));
+    keys.press(Return);  // pumped while the frame reads its other keys
+    keys.endFrame();
+    EXPECT_TRUE(keys.held(Return, Up));
+    EXPECT_FALSE(keys.held(Return, Up));
+}
+
+// A press nobody asked about in its frame is dropped, not served later as a
+// stale tap; a second tap in one frame is just the same press.
+TEST(TapLatch, APressNobodyAskedAboutIsGoneAfterItsFrame) {
+    for (const auto reads : {TapLatch::Reads::WholeFrame, TapLatch::Reads::Once}) {
+        TapLatch latch(reads);
+        latch.press(Return);
+        latch.press(Return);
+        latch.endFrame();
+        EXPECT_FALSE(latch.held(Return, Up));
+        latch.endFrame();
+        EXPECT_FALSE(latch.held(Return, Up));
+    }
+}
