@@ -1,6 +1,7 @@
 // The one window, its renderer and the paced present.
 #include "platform/sdl/SdlState.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +64,13 @@ void nameWindow(std::string_view title) {
 bool openWindow(int32_t width, int32_t height) {
     auto& b = backend();
     if (b.window != nullptr) {
-        // Resizing keeps the renderer, so every texture stays drawable.
+        // Resizing keeps the renderer, so every texture stays drawable. The
+        // corner would stay put and a window placed low or right would grow
+        // past the screen's edge: centred on its display again, as at start-up.
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(b.window));
         SDL_SetWindowSize(b.window, width, height);
+        SDL_SetWindowPosition(b.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         sdl::processEvents();
         SDL_RenderSetViewport(b.renderer, nullptr);
         return true;

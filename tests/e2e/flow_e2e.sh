@@ -4,7 +4,9 @@
 # icon bar up with the mouse and click quit. The settings then hold level 4.
 # Each screen is photographed and told apart from the one before it by the
 # boxes where its pictures stand (scale 1 on a 1920x1080 screen). With
-# FLOW_SHOTS_DIR set, the screenshots are kept there.
+# FLOW_SHOTS_DIR set, the screenshots are kept there. With "quick" after the
+# executables, every key and click is released at once, as a touchpad tap is:
+# the game must not lose it between two frames.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/NewTitle.jpg
 need_asset Images/NewShowSolution.jpg
@@ -22,8 +24,14 @@ differs() {
     echo "$a vs $b in $box: RMSE $e"
     awk -v e="$e" 'BEGIN { exit !(e > 0.03) }'
 }
-# Held for a few frames: the game samples keys and buttons once per frame.
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+if [ "${3:-}" = quick ]; then
+    key() { xdotool key --delay 0 "$1"; }
+    click() { xdotool click 1; }
+else
+    # Held for a few frames: the game samples keys and buttons once per frame.
+    key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+    click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
+fi
 
 TITLE=693x190+143+280
 LEVEL=522x104+239+564
@@ -65,7 +73,7 @@ sleep 1.6
 shot 5-dock
 differs "$DOCK" 4-title-level-4 5-dock || fail "the icon bar did not slide up"
 
-xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
+click
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "the game ended with status $GAME_RC"
 [ "$(settings_bytes)" = "1 1 1 4 4" ] || fail "settings are '$(settings_bytes)', not '1 1 1 4 4'"
