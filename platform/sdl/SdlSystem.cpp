@@ -1,5 +1,6 @@
 // Clock, the yes/no question, opening documents, the end of the program and
 // the environment.
+#include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
 
 #include "platform/common/DocumentUrl.h"
@@ -21,16 +22,9 @@ int32_t clockMs() {
 void restBriefly() { SDL_Delay(1); }
 
 bool askYesNo(std::string_view question) {
-    const std::string text(question);
-    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
-    }};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, backend().window, "Quilto", text.c_str(),
-                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
-    int answer = 0;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
-    return answer == 1;
+    const std::array<sdl::BoxButton, 2> buttons{{{"Ja", true, false}, {"Nein", false, true}}};
+    const sdl::BoxAnswer answer = sdl::showModalBox(sdl::BoxKind::Information, "Quilto", question, buttons);
+    return answer.outcome == sdl::BoxAnswer::Outcome::Chosen && answer.button == 0;
 }
 
 void openDocument(std::string_view path) {

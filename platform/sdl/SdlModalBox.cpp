@@ -1,0 +1,140 @@
+#include "platform/sdl/SdlModalBox.h"
+
+#include "platform/sdl/SdlState.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace plat::sdl {
+
+namespace {
+
+// Seen alike by the game and by the child that shows the box: a page that
+// stays shared across fork. Touched from signal handlers, hence lock-free.
+struct Shared {
+    std::atomic<pid_t> child{0};
+    std::atomic<bool> terminated{false};
+};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+Shared* shared = nullptr;
+pid_t game = 0;
+// Copied into each child at fork: set only in the one forked to show the box,
+// not in the document opener's, which may outlive the game.
+bool showingBox = false;
+
+// Runs in every child right after fork, where only async-signal-safe calls
+// are allowed.
+void markBoxChild() {
+    if (!showingBox) return;
+    // Killed when the game's thread that forked it ends, by any death.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != game) _exit(1);  // the game died before the line above
+    shared->child.store(getpid());
+    // A signal that came before the game could know this child.
+    if (shared->terminated.load()) _exit(1);
+}
+
+void closeBox(int) {
+    shared->terminated.store(true);
+    const pid_t child = shared->child.load();
+    if (child > 0) kill(child, SIGKILL);
+}
+
+bool prepared() {
+    static const bool ready = [] {
+        void* page = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED) return false;
+        shared = std::construct_at(static_cast<Shared*>(page));
+        return pthread_atfork(nullptr, nullptr, markBoxChild) == 0;
+    }();
+    return ready;
+}
+
+// While alive, SIGTERM and SIGINT close the box instead of SDL turning them
+// into a quit event that nobody reads until the box is answered. A signal
+// the game was started with ignored stays ignored.
+class SignalsCloseBox {
+public:
+    SignalsCloseBox() {
+        struct sigaction action {};
+        action.sa_handler = closeBox;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < Signals.size(); ++i) {
+            sigaction(Signals[i], nullptr, &saved_[i]);
+            if (saved_[i].sa_handler != SIG_IGN) sigaction(Signals[i], &action, nullptr);
+        }
+    }
+    ~SignalsCloseBox() {
+        for (size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &saved_[i], nullptr);
+    }
+    SignalsCloseBox(const SignalsCloseBox&) = delete;
+    SignalsCloseBox& operator=(const SignalsCloseBox&) = delete;
+
+private:
+    static constexpr std::array<int, 2> Signals{SIGTERM, SIGINT};
+    std::array<struct sigaction, Signals.size()> saved_{};
+};
+
+uint32_t kindFlag(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::Warning: return SDL_MESSAGEBOX_WARNING;
+        case BoxKind::Error: return SDL_MESSAGEBOX_ERROR;
+        default: return SDL_MESSAGEBOX_INFORMATION;
+    }
+}
+
+}  // namespace
+
+BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view text,
+                       std::span<const BoxButton> buttons) {
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        uint32_t flags = 0;
+        if (buttons[i].onReturn) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (buttons[i].onEscape) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        data.push_back({flags, static_cast<int>(i), buttons[i].label.c_str()});
+    }
+    const std::string titleText(title);
+    const std::string bodyText(text);
+    const SDL_MessageBoxData box{kindFlag(kind), backend().window, titleText.c_str(), bodyText.c_str(),
+                                 static_cast<int>(data.size()), data.data(), nullptr};
+
+    int chosen = -1;
+    int shown = -1;
+    bool terminated = false;
+    if (prepared()) {
+        shared->child.store(0);
+        shared->terminated.store(false);
+        game = getpid();
+        {
+            const SignalsCloseBox guard;
+            showingBox = true;
+            shown = SDL_ShowMessageBox(&box, &chosen);
+            showingBox = false;
+            shared->child.store(0);  // reaped by now: its number may be reused
+        }
+        terminated = shared->terminated.load();
+    } else {
+        shown = SDL_ShowMessageBox(&box, &chosen);
+    }
+
+    if (terminated) {
+        backend().quitRequested = true;
+        return {BoxAnswer::Outcome::Terminated};
+    }
+    if (shown != 0) return {BoxAnswer::Outcome::Failed};
+    if (chosen < 0 || static_cast<size_t>(chosen) >= buttons.size()) return {BoxAnswer::Outcome::Dismissed};
+    return {BoxAnswer::Outcome::Chosen, static_cast<size_t>(chosen)};
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,88 @@
+#!/bin/bash
+# The quit question that Escape on the title asks. "Nein" plays on and "Ja"
+# ends the game; SIGTERM or SIGINT while it is shown ends the game the orderly
+# way (status 0, settings written); SIGKILL of the game leaves neither the
+# question's own process nor its window behind.
+source "$(dirname "$0")/lib.sh"
+
+# The ids of the windows titled Quilto other than the game's own. xdotool
+# cannot match the question's UTF-8 title; xwininfo lists it.
+other_windows() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
+}
+
+gone() {  # a pid that no longer runs (a zombie left to an init that does not reap counts as gone)
+    local stat
+    stat=$(ps -o stat= -p "$1" 2>/dev/null)
+    [ -z "$stat" ] || [[ $stat == Z* ]]
+}
+
+# Starts the game with the stored settings $@ and waits on its title screen.
+start_on_title() {
+    fresh_home "$@"
+    start_game
+    wait_window
+    xdotool mousemove --window "$WID" 60 60  # away from the level title
+    sleep 1
+}
+
+# Escape on the title; waits for the question and sets BOX (its window) and
+# BOX_PID (its process, the game's only child).
+ask_quit() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    xdotool keydown Escape; sleep 0.15; xdotool keyup Escape
+    BOX=
+    for _ in $(seq 50); do
+        BOX=$(other_windows | head -n1)
+        [ -n "$BOX" ] && break
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
+        sleep 0.1
+    done
+    [ -n "$BOX" ] || fail "no quit question within 5 s after Escape"
+    BOX_PID=$(pgrep -P "$GAME_PID" | head -n1)
+}
+
+answer() {  # $1: the key that answers the question
+    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
+    xdotool key "$1"
+}
+
+start_on_title 0 1 1 7 3
+ask_quit
+answer Escape
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after the answer Nein"
+[ -z "$(other_windows)" ] || fail "the question is still shown after the answer Nein"
+ask_quit
+answer Return
+wait_exit 10
+[ "$GAME_RC" = 0 ] || fail "answer Ja: exit status $GAME_RC"
+[ "$(settings_bytes)" = "0 1 1 7 3" ] || fail "answer Ja: settings came back as '$(settings_bytes)'"
+
+for signal in TERM INT; do
+    start_on_title 1 0 1 6 2
+    ask_quit
+    [ -n "$BOX_PID" ] || fail "SIG$signal: the question has no process of its own to watch"
+    sent=$(date +%s%N)
+    kill -"$signal" "$GAME_PID"
+    wait_exit 10
+    echo "SIG$signal during the question: the game ended after $(( ($(date +%s%N) - sent) / 1000000 )) ms"
+    [ "$GAME_RC" = 0 ] || fail "SIG$signal during the question: exit status $GAME_RC"
+    [ "$(settings_bytes)" = "1 0 1 6 2" ] || fail "SIG$signal: settings came back as '$(settings_bytes)'"
+    gone "$BOX_PID" || fail "SIG$signal: the question's process $BOX_PID outlived the game"
+    [ -z "$(other_windows)" ] || fail "SIG$signal: the question's window outlived the game"
+done
+
+start_on_title 1 1 1 2 0
+ask_quit
+[ -n "$BOX_PID" ] || fail "SIGKILL: the question has no process of its own to watch"
+kill -KILL "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null
+GAME_PID=
+for _ in $(seq 50); do
+    gone "$BOX_PID" && [ -z "$(other_windows)" ] && break
+    sleep 0.1
+done
+gone "$BOX_PID" || fail "SIGKILL: the question's process $BOX_PID outlived the game"
+[ -z "$(other_windows)" ] || fail "SIGKILL: the question's window $(other_windows) outlived the game"
+echo "quit question: answered both ways, ended by SIGTERM and SIGINT, gone with the game on SIGKILL"
