@@ -1,6 +1,6 @@
 #!/bin/bash
-# The quit question that Escape on the title asks. "Nein" plays on and "Ja"
-# ends the game; SIGTERM or SIGINT while it is shown ends the game the orderly
+# The quit question that Escape on the title asks. "Nein" or closing it plays
+# on and "Ja" ends the game; SIGTERM or SIGINT while it is shown ends the game the orderly
 # way (status 0, settings written); SIGKILL of the game leaves neither the
 # question's own process nor its window behind.
 source "$(dirname "$0")/lib.sh"
@@ -18,10 +18,13 @@ gone() {  # a pid that no longer runs (a zombie left to an init that does not re
 }
 
 # Starts the game with the stored settings $@ and waits on its title screen.
+# The file is removed once read, so that it is there at the end only if the
+# game wrote it.
 start_on_title() {
     fresh_home "$@"
     start_game
     wait_window
+    rm "$HOME_DIR/.Quilto.ini"
     xdotool mousemove --window "$WID" 60 60  # away from the level title
     sleep 1
 }
@@ -48,11 +51,13 @@ answer() {  # $1: the key that answers the question
 }
 
 start_on_title 0 1 1 7 3
-ask_quit
-answer Escape
-sleep 1
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after the answer Nein"
-[ -z "$(other_windows)" ] || fail "the question is still shown after the answer Nein"
+for no in Escape close; do  # "Nein", or the question's close button: the game plays on
+    ask_quit
+    if [ "$no" = close ]; then "$XCLOSE" "$BOX" || fail "xclose could not close the question"; else answer "$no"; fi
+    sleep 1
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after answering with $no"
+    [ -z "$(other_windows)" ] || fail "the question is still shown after answering with $no"
+done
 ask_quit
 answer Return
 wait_exit 10
