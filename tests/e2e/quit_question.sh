@@ -1,8 +1,9 @@
 #!/bin/bash
-# The quit question that Escape on the title asks. "Nein" or closing it plays
-# on and "Ja" ends the game; SIGTERM or SIGINT while it is shown ends the game the orderly
-# way (status 0, settings written); SIGKILL of the game leaves neither the
-# question's own process nor its window behind.
+# The quit question that Escape on the title asks, held or tapped quickly.
+# "Nein" or closing it plays on and "Ja" ends the game. SIGTERM or SIGINT
+# while it is shown ends the game the orderly way (status 0, settings
+# written); SIGKILL of the game leaves neither the question's own process nor
+# its window behind.
 source "$(dirname "$0")/lib.sh"
 
 # The ids of the windows titled Quilto other than the game's own. xdotool
@@ -29,11 +30,13 @@ start_on_title() {
     sleep 1
 }
 
-# Escape on the title; waits for the question and sets BOX (its window) and
-# BOX_PID (its process, the game's only child).
+# Escape on the title, held or (with "quick") released at once; waits for the
+# question and sets BOX (its window) and BOX_PID (its process, the game's only
+# child).
 ask_quit() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    xdotool keydown Escape; sleep 0.15; xdotool keyup Escape
+    if [ "${1:-}" = quick ]; then xdotool key --delay 0 Escape
+    else xdotool keydown Escape; sleep 0.15; xdotool keyup Escape; fi
     BOX=
     for _ in $(seq 50); do
         BOX=$(other_windows | head -n1)
@@ -58,6 +61,13 @@ for no in Escape close; do  # "Nein", or the question's close button: the game p
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after answering with $no"
     [ -z "$(other_windows)" ] || fail "the question is still shown after answering with $no"
 done
+# Signals are the game's own again once the question is gone.
+kill -TERM "$GAME_PID"
+wait_exit 10
+[ "$GAME_RC" = 0 ] || fail "SIGTERM after the question: exit status $GAME_RC"
+[ "$(settings_bytes)" = "0 1 1 7 3" ] || fail "SIGTERM after the question: settings came back as '$(settings_bytes)'"
+
+start_on_title 0 1 1 7 3
 ask_quit
 answer Return
 wait_exit 10
@@ -66,7 +76,7 @@ wait_exit 10
 
 for signal in TERM INT; do
     start_on_title 1 0 1 6 2
-    ask_quit
+    ask_quit quick
     [ -n "$BOX_PID" ] || fail "SIG$signal: the question has no process of its own to watch"
     sent=$(date +%s%N)
     kill -"$signal" "$GAME_PID"
@@ -79,7 +89,7 @@ for signal in TERM INT; do
 done
 
 start_on_title 1 1 1 2 0
-ask_quit
+ask_quit quick
 [ -n "$BOX_PID" ] || fail "SIGKILL: the question has no process of its own to watch"
 kill -KILL "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null
