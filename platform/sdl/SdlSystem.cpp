@@ -20,11 +20,11 @@ int32_t clockMs() {
 
 void restBriefly() { SDL_Delay(1); }
 
-bool askYesNo(std::string_view question) {
-    const std::string text(question);
+bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
+    const std::string text(question), yesLabel(yes), noLabel(no);
     const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesLabel.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, noLabel.c_str()},
     }};
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, backend().window, "Quilto", text.c_str(),
                                  static_cast<int>(buttons.size()), buttons.data(), nullptr};

@@ -20,7 +20,7 @@ namespace {
 const std::string Stars = "incbin::Images/Star.png";
 const std::string Applause = "incbin::Audio/Applaus-long-version-Quality-0.ogg";
 const std::string WonSoundName = "incbin::Audio/NewWon.ogg";
-const std::string Question = "Wollen Sie das Programm beenden?";
+const hl::Question Question{"Wollen Sie das Programm beenden?", "Ja", "Nein"};
 
 int32_t plays(const std::string& name) {
     int32_t n = 0;
@@ -200,7 +200,7 @@ TEST_F(FlowTest, EscapeAsksWhetherToQuitAndYesEndsWithTheSettingsWritten) {
     });
     game.hold(plat::key::Escape).waitFrames(1000);
     EXPECT_TRUE(game.run());
-    EXPECT_EQ(hl::questionsAsked(), (std::vector<std::string>{Question, Question}));
+    EXPECT_EQ(hl::questionsAsked(), (std::vector<hl::Question>{Question, Question}));
     EXPECT_LT(hl::framesPresented(), framesAfterNo + 10) << "yes ends at once";
     EXPECT_EQ(settings(), (std::vector<uint8_t>{1, 1, 1, 6, 4}));
 }
