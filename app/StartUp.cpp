@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
-#include "app/EmbeddedFiles.h"
 #include "app/Edition.h"
+#include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
 #include "app/ScreenFrame.h"
