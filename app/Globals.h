@@ -3,6 +3,7 @@
 // restores them (tests run many games in one process).
 #pragma once
 
+#include "app/Language.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ extern uint8_t SoundOn;
 extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
 extern uint8_t BflyNr;
+
+// ---- the language of the player's texts, chosen once at start-up
+extern Language GameLanguage;
 
 // ---- flow and timing
 extern uint8_t The_very_beginning;

@@ -1,5 +1,6 @@
 #include "app/HelpExport.h"
 
+#include "app/Edition.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* DocumentName = "Quilto-Referenz.html";
 constexpr int32_t DeleteRetryMs = 1000;
 // A clash with a file already there is retried under another suffix; a few
 // tries suffice unless something keeps the name taken on purpose.
@@ -65,12 +65,14 @@ std::string getTempDir(const UniqueSuffix& suffix) {
 }
 
 void ExportHelp(const UniqueSuffix& suffix) {
+    const std::string name(CurrentEdition().manual);
     const std::string dir = getTempDir(suffix);
-    const std::string path = dir + DocumentName;
+    const std::string path = dir + name;
     std::string opened = path;
-    if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + DocumentName)) {
+    if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + name)) {
         // Keeps ".html" so that the copy opens as a web page should the rename fail.
-        const std::string copy = createUnique(dir + "Quilto-Referenz-", ".html", *document, suffix);
+        const std::string stem = name.substr(0, name.rfind('.'));
+        const std::string copy = createUnique(dir + stem + "-", ".html", *document, suffix);
         if (!copy.empty() && !plat::renameFile(copy, path)) opened = copy;
     }
     plat::openDocument(opened);

@@ -20,6 +20,7 @@ std::string randomSuffix();
 // be created; always ending in "/" or "\", or "" when none qualifies.
 std::string getTempDir(const UniqueSuffix& suffix = randomSuffix);
 
-// The help icon's action: the manual to getTempDir() + "Quilto-Referenz.html"
-// and opened there, or the uniquely named copy opened when the rename is refused.
+// The help icon's action: the manual of the game's language to getTempDir()
+// plus its own name ("Quilto-Referenz.html", "Quilto-Reference.html") and
+// opened there, or the uniquely named copy opened when the rename is refused.
 void ExportHelp(const UniqueSuffix& suffix = randomSuffix);

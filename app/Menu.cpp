@@ -1,5 +1,6 @@
 #include "app/Menu.h"
 
+#include "app/Edition.h"
 #include "app/Globals.h"
 #include "app/HelpExport.h"
 #include "app/ScreenFrame.h"
@@ -94,7 +95,7 @@ void changeWindowSize() {
     cell_size = static_cast<int32_t>(48.0f * s);
     screen_size = cell_size * cell_count;
     HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          "incbin::Images/NewMenuTitles.png", true);
+                                          std::string(CurrentEdition().iconCaptions), true);
     auto& frames = HiddenMacDock->Imitat->FrameIndex;
     BigSize = BigSize == 1 ? 0 : 1;
     frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
@@ -149,7 +150,8 @@ void Menu() {
             drawLevelTitle(LevelTitles);
             if (Action->Escape == 1) {
                 WaitUntilReleased({plat::key::Escape});
-                if (plat::askYesNo("Wollen Sie das Programm beenden?")) plat::endProgram();
+                const Edition& edition = CurrentEdition();
+                if (plat::askYesNo(edition.quitQuestion, edition.yes, edition.no)) plat::endProgram();
             }
         }
         const int32_t chosen = HiddenMacDock->show(SlideMs, HoldMs);

@@ -1,5 +1,6 @@
 #include "app/ShowSolution.h"
 
+#include "app/Edition.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
@@ -35,8 +36,8 @@ void Show_Solution() {
 
     // No size change happens on this screen: the scale holds for the whole call.
     const float s = GlobalScale;
-    const auto caption = plat::loadPicture("incbin::Images/NewShowSolution.jpg");
-    const auto button = plat::loadPicture("incbin::Images/Back_to_Menu.jpg", 512, 84, 2);
+    const auto caption = plat::loadPicture(CurrentEdition().solutionCaption);
+    const auto button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
     const auto area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
                                                    static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
     for (;;) {

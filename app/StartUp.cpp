@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
@@ -32,6 +33,8 @@ void registerBuiltinFiles() {
 
 void QuiltoMain() {
     registerBuiltinFiles();
+    GameLanguage = LanguageOfEnvironment();
+    const Edition& edition = CurrentEdition();
     ini_file_name = plat::environment("HOME") + "/.Quilto.ini";
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
     ReadIniFile();
@@ -43,8 +46,8 @@ void QuiltoMain() {
 
     // Loaded before the mask turns magenta: these JPEGs are keyed on black.
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
-    LevelTitles = plat::loadPicture("incbin::Images/NewLevelTitles.jpg", 522, 104, 9);
-    LevelTitlesGlow = plat::loadPicture("incbin::Images/NewLevelTitlesGlow.jpg", 522, 104, 9);
+    LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
+    LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");
@@ -56,7 +59,7 @@ void QuiltoMain() {
 
     // The icons offer what a click does: music on while it is off, and so on.
     HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          "incbin::Images/NewMenuTitles.png", true);
+                                          std::string(edition.iconCaptions), true);
     if (MusicOn == 0) HiddenMacDock->Imitat->FrameIndex[1] = 6;
     if (SoundOn == 0) HiddenMacDock->Imitat->FrameIndex[2] = 7;
     if (BigSize == 0) HiddenMacDock->Imitat->FrameIndex[3] = 8;

@@ -142,7 +142,9 @@ constexpr int32_t msShifted(int32_t t, int32_t delta) {
 // Gives up the processor for about a millisecond: polling loops that wait
 // for a key or a file call it between polls instead of spinning.
 void restBriefly();
-bool askYesNo(std::string_view question);
+// A modal question with two buttons labelled by the caller; true for yes.
+// Enter answers yes, Escape no.
+bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
 void openDocument(std::string_view path);
 void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.

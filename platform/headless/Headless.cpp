@@ -41,7 +41,7 @@ struct Machine {
     std::map<std::string, std::string, std::less<>> environment;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
-    std::vector<std::string> questions;
+    std::vector<headless::Question> questions;
     std::vector<std::string> documents;
     bool windowFails = false;
     std::map<std::string, int32_t, std::less<>> soundLengths;
@@ -115,7 +115,7 @@ void setEnvironment(const std::string& variable, const std::string& value) {
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
-const std::vector<std::string>& questionsAsked() { return machine().questions; }
+const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
 void failWindow(bool fails) { machine().windowFails = fails; }
 
@@ -316,9 +316,9 @@ int32_t clockMs() { return machine().clock; }
 // Time passes while the game waits, as it would on a real machine.
 void restBriefly() { ++machine().clock; }
 
-bool askYesNo(std::string_view question) {
+bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
     auto& m = machine();
-    m.questions.emplace_back(question);
+    m.questions.push_back({std::string(question), std::string(yes), std::string(no)});
     if (m.answers.empty()) return false;
     const bool answer = m.answers.front();
     m.answers.pop_front();

@@ -111,7 +111,13 @@ void setDisplayHeight(int32_t pixels);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
-const std::vector<std::string>& questionsAsked();
+struct Question {
+    std::string text;
+    std::string yes;  // the labels of the two buttons
+    std::string no;
+    bool operator==(const Question&) const = default;
+};
+const std::vector<Question>& questionsAsked();
 const std::vector<std::string>& documentsOpened();  // as handed to the system
 void failWindow(bool fails);  // openWindow fails while set
 

@@ -21,8 +21,8 @@ int32_t clockMs() {
 
 void restBriefly() { SDL_Delay(1); }
 
-bool askYesNo(std::string_view question) {
-    const std::array<sdl::BoxButton, 2> buttons{{{"Ja", true, false}, {"Nein", false, true}}};
+bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
+    const std::array<sdl::BoxButton, 2> buttons{{{std::string(yes), true, false}, {std::string(no), false, true}}};
     const sdl::BoxAnswer answer = sdl::showModalBox(sdl::BoxKind::Information, "Quilto", question, buttons);
     return answer.outcome == sdl::BoxAnswer::Outcome::Chosen && answer.button == 0;
 }

@@ -20,7 +20,7 @@ namespace {
 const std::string Stars = "incbin::Images/Star.png";
 const std::string Applause = "incbin::Audio/Applaus-long-version-Quality-0.ogg";
 const std::string WonSoundName = "incbin::Audio/NewWon.ogg";
-const std::string Question = "Wollen Sie das Programm beenden?";
+const hl::Question Question{"Wollen Sie das Programm beenden?", "Ja", "Nein"};
 
 int32_t plays(const std::string& name) {
     int32_t n = 0;
@@ -68,6 +68,19 @@ protected:
     }
     void atLevel(int32_t level, uint8_t sound = 1, uint8_t bfly = 4) {
         writeSettings({1, sound, 1, static_cast<uint8_t>(level), bfly});
+    }
+    // Hover, press and release over icon k of a dock `width` wide; its action
+    // runs after the frame of the release, so the next step sees its effect.
+    void clickIcon(int32_t k, int32_t width = 664) {
+        game.then([k, width, f = std::make_shared<int32_t>(0)] {
+            const auto [x, y] = GameDriver::iconPixel(k, width);
+            auto& in = hl::input();
+            in.mouseX = x;
+            in.mouseY = y;
+            const int32_t i = (*f)++;
+            in.buttons = i == 2 || i == 3 ? std::set<int32_t>{1} : std::set<int32_t>{};
+            return i < 5 ? flow::Step::Again : flow::Step::Done;
+        });
     }
     GameDriver game;
 };
@@ -200,7 +213,7 @@ TEST_F(FlowTest, EscapeAsksWhetherToQuitAndYesEndsWithTheSettingsWritten) {
     });
     game.hold(plat::key::Escape).waitFrames(1000);
     EXPECT_TRUE(game.run());
-    EXPECT_EQ(hl::questionsAsked(), (std::vector<std::string>{Question, Question}));
+    EXPECT_EQ(hl::questionsAsked(), (std::vector<hl::Question>{Question, Question}));
     EXPECT_LT(hl::framesPresented(), framesAfterNo + 10) << "yes ends at once";
     EXPECT_EQ(settings(), (std::vector<uint8_t>{1, 1, 1, 6, 4}));
 }
@@ -233,19 +246,6 @@ TEST_F(FlowTest, EveryIconActs) {
     atLevel(5);
     hl::setDisplayHeight(900);  // s = 0.75 with BigSize 1
     hl::setEnvironment("TMPDIR", home.string());
-    // Hover, press and release over icon k of a dock `width` wide; its action
-    // runs after the frame of the release, so the next step sees its effect.
-    const auto clickIcon = [&](int32_t k, int32_t width = 664) {
-        game.then([k, width, f = std::make_shared<int32_t>(0)] {
-            const auto [x, y] = GameDriver::iconPixel(k, width);
-            auto& in = hl::input();
-            in.mouseX = x;
-            in.mouseY = y;
-            const int32_t i = (*f)++;
-            in.buttons = i == 2 || i == 3 ? std::set<int32_t>{1} : std::set<int32_t>{};
-            return i < 5 ? flow::Step::Again : flow::Step::Done;
-        });
-    };
     std::shared_ptr<TBricks> firstPiece;
     game.waitFor(Screen::Title).check([&] { firstPiece = Bricks[0]; });
 
@@ -450,6 +450,60 @@ TEST_F(FlowTest, PiecesStillMoveOnTheSolutionScreenButNeverWin) {
     EXPECT_TRUE(game.run());
     EXPECT_EQ(plays(WonSoundName), 0);
     EXPECT_GE(plays("incbin::Audio/Klack-Quality-0.ogg"), 2);
+}
+
+// ---------------------------------------------------------------- language
+
+// Every screen and the help icon of the English edition, while the settings
+// file stays the same five bytes.
+TEST_F(FlowTest, AnEnglishLocaleShowsTheEnglishEditionEverywhere) {
+    const std::string Titles = "incbin::Images/NewLevelTitles-en.jpg";
+    const std::string Captions = "incbin::Images/NewMenuTitles-en.png";
+    hl::setEnvironment("LANG", "en_GB.UTF-8");
+    hl::setEnvironment("TMPDIR", home.string());
+    atLevel(5);
+    const auto drawsNoGerman = [&] {
+        for (const auto* german : {"incbin::Images/NewLevelTitles.jpg", "incbin::Images/NewLevelTitlesGlow.jpg",
+                                   "incbin::Images/NewShowSolution.jpg", "incbin::Images/Back_to_Menu.jpg"})
+            EXPECT_FALSE(frameOf(game.lastFrame(), german)) << german;
+    };
+    game.waitFor(Screen::Title).check([&] {
+        EXPECT_EQ(GameLanguage, Language::English);
+        EXPECT_EQ(frameOf(game.lastFrame(), Titles), 3);
+        EXPECT_EQ(HiddenMacDock->Imitat->Titels->name, Captions);
+        drawsNoGerman();
+    });
+    game.hold(plat::key::Escape).waitFrames(3).check([] {
+        EXPECT_EQ(hl::questionsAsked(),
+                  (std::vector<hl::Question>{{"Do you want to quit the program?", "Yes", "No"}}));
+    });
+    clickIcon(4);
+    game.check([&] {
+        ASSERT_EQ(hl::documentsOpened().size(), 1u);
+        EXPECT_EQ(hl::documentsOpened()[0], plat::fileUrl(home.string() + "/Quilto-Reference.html"));
+        std::ifstream in(home / "Quilto-Reference.html");
+        const std::string manual{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(manual.find("<html lang=\"en\">"), std::string::npos);
+    });
+    clickIcon(3);
+    game.check([&] {
+        EXPECT_EQ(BigSize, 0);
+        EXPECT_EQ(HiddenMacDock->Imitat->Titels->name, Captions) << "the smaller dock keeps the language";
+    });
+    game.hold(plat::key::Enter).check([&] {
+        EXPECT_EQ(frameOf(game.lastFrame(), "incbin::Images/NewLevelTitlesGlow-en.jpg"), 3);
+    });
+    game.waitFor(Screen::Play).hold(plat::key::Escape).waitFor(Screen::Solution).check([&] {
+        EXPECT_TRUE(frameOf(game.lastFrame(), "incbin::Images/NewShowSolution-en.jpg"));
+        EXPECT_EQ(frameOf(game.lastFrame(), "incbin::Images/Back_to_Menu-en.jpg"), 0);
+        drawsNoGerman();
+    });
+    game.hold(plat::key::Enter).waitFor(Screen::Title).check([&] {
+        EXPECT_EQ(frameOf(game.lastFrame(), Titles), 2);
+    });
+    game.closeWindow();
+    EXPECT_TRUE(game.run());
+    EXPECT_EQ(settings(), (std::vector<uint8_t>{1, 1, 0, 4, 4}));
 }
 
 // ---------------------------------------------------------------- the whole game

@@ -221,7 +221,9 @@ private:
             lastPictureList.push_back(all[i].picture);
         }
         seen = all.size();
-        if (lastPictures.contains("incbin::Images/NewShowSolution.jpg")) current = Screen::Solution;
+        if (lastPictures.contains("incbin::Images/NewShowSolution.jpg") ||
+            lastPictures.contains("incbin::Images/NewShowSolution-en.jpg"))
+            current = Screen::Solution;
         else if (lastPictures.contains("incbin::Images/NewTitle.jpg"))
             current = finished == 0 ? Screen::StartUp : Screen::Title;
         else if (finished > 0) current = Screen::Play;

@@ -126,6 +126,42 @@ TEST_F(HelpExportTest, WhenTheRenameIsRefusedTheUniqueCopyIsOpened) {
     EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz-copy.html");
 }
 
+// Each edition exports its own manual under its own name, and its own name
+// again for the copy that is opened when the rename is refused.
+TEST_F(HelpExportTest, EachLanguageExportsItsOwnManualUnderItsOwnName) {
+    const std::string English = "<html lang=\"en\"><body>Manual</body></html>";
+    plat::registerBuiltinFile("Quilto-Reference.html",
+                              {reinterpret_cast<const uint8_t*>(English.data()), English.size()});
+    struct Case {
+        Language language;
+        std::string name, other, copy, text;
+    };
+    const Case cases[] = {
+        {Language::German, "Quilto-Referenz.html", "Quilto-Reference.html", "Quilto-Referenz-copy.html", Manual},
+        {Language::English, "Quilto-Reference.html", "Quilto-Referenz.html", "Quilto-Reference-copy.html", English},
+    };
+    setEnvironment("TMPDIR", tmp.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp);
+        const size_t before = documentsOpened().size();
+        GameLanguage = c.language;
+        ExportHelp();
+        EXPECT_EQ(contents(tmp / c.name), c.text);
+        EXPECT_FALSE(fs::exists(tmp / c.other));
+        ASSERT_EQ(documentsOpened().size(), before + 1);
+        EXPECT_EQ(documentsOpened()[before], "file://" + tmp.string() + "/" + c.name);
+
+        fs::remove(tmp / c.name);
+        fs::create_directories(tmp / c.name / "inside");
+        ExportHelp(scripted({"probe", "copy"}));
+        EXPECT_EQ(contents(tmp / c.copy), c.text);
+        ASSERT_EQ(documentsOpened().size(), before + 2);
+        EXPECT_EQ(documentsOpened()[before + 1], "file://" + tmp.string() + "/" + c.copy);
+    }
+}
+
 TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
     const fs::path odd = home / "mit Leer zeichen & ä";
     fs::create_directories(odd);

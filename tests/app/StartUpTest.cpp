@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "effects/THiddenMacDock.h"
+#include "effects/TMacDockImitat_Horizontal.h"
 #include "support/Fixture.h"
 
 #include <algorithm>
@@ -98,6 +100,56 @@ TEST_F(StartUpTest, TheFirstFrameShowsTheTitleScreen) {
         EXPECT_EQ(p.red, 255);
         EXPECT_EQ(p.green, 255);
         EXPECT_EQ(p.blue, 255);
+    }
+}
+
+// The locale picks the pictures with text; the settings file reads and writes
+// the same in either language.
+TEST_F(StartUpTest, TheLocaleChoosesThePicturesWithTextOnce) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        Language language;
+        const char* titles;
+        const char* glow;
+        const char* captions;
+    };
+    const Case cases[] = {
+        {"LANG", "en_US.UTF-8", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+         "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
+        {"LC_MESSAGES", "en_GB.UTF-8", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+         "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
+        {"LC_ALL", "en", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+         "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
+        {"LANG", "de_DE.UTF-8", Language::German, "incbin::Images/NewLevelTitles.jpg",
+         "incbin::Images/NewLevelTitlesGlow.jpg", "incbin::Images/NewMenuTitles.png"},
+        {"LANG", "", Language::German, "incbin::Images/NewLevelTitles.jpg",
+         "incbin::Images/NewLevelTitlesGlow.jpg", "incbin::Images/NewMenuTitles.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variable << "=" << c.value);
+        hl::reset();
+        resetGlobals();
+        hl::setEnvironment("HOME", home.string());
+        hl::setEnvironment(c.variable, c.value);
+        writeSettings({0, 1, 1, 7, 4});
+        // Whatever the environment says later, the game keeps its language.
+        hl::setInputScript([](int32_t) {
+            hl::setEnvironment("LC_ALL", "fr_FR.UTF-8");
+            hl::input().quitRequested = true;
+        });
+        EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
+        EXPECT_EQ(GameLanguage, c.language);
+        const auto pictures = picturesInFrame(0);
+        ASSERT_GE(pictures.size(), 4u);
+        EXPECT_EQ(pictures[3].picture, c.titles);
+        EXPECT_EQ(pictures[3].pictureFrame, 5);
+        ASSERT_TRUE(LevelTitlesGlow && HiddenMacDock && HiddenMacDock->Imitat->Titels);
+        EXPECT_EQ(LevelTitlesGlow->name, c.glow);
+        EXPECT_EQ(HiddenMacDock->Imitat->Titels->name, c.captions);
+        EXPECT_EQ(LevelTitles->frameCount, 9);
+        EXPECT_EQ(BrickTotalCount, 7);
+        EXPECT_EQ(*plat::readFile((home / ".Quilto.ini").string()), (std::vector<uint8_t>{0, 1, 1, 7, 4}));
     }
 }
 

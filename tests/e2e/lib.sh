@@ -2,6 +2,9 @@
 # (so DISPLAY is a private Xvfb) with the game executable as $1 and xclose as $2.
 # Every test gets a fresh HOME; the game is stopped by its pid on the way out.
 set -u
+# The game's language follows the locale: no test inherits the caller's, and
+# a test that wants one passes it to start_game.
+unset LC_ALL LC_MESSAGES LANG
 
 QUILTO=${1:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}
 XCLOSE=${2:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}

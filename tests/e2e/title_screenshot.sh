@@ -1,16 +1,24 @@
 #!/bin/bash
 # The first frame shows the title picture where start-up draws it, keyed on
 # black over the background, and the background elsewhere. On a 1920x1080
-# screen the scale is 1: the title covers 693x190 at (143, 280).
+# screen the scale is 1: the title covers 693x190 at (143, 280), the name of
+# the first level (frame 0 of the level titles) 522x104 at (239, 564).
+# Arguments after the two executables: the LANG the game starts with, the
+# level titles of that language and those of the other language.
 source "$(dirname "$0")/lib.sh"
+locale=${3:-de_DE.UTF-8}
+levels=${4:-NewLevelTitles.jpg}
+other_levels=${5:-NewLevelTitles-en.jpg}
 need_asset Images/NewTitle.jpg
 need_asset Images/Background-504x480.jpg
+need_asset "Images/$levels"
+need_asset "Images/$other_levels"
 assets=$SOURCE_DIR/assets/Images
 
 fresh_home
 # The first frame stays up only while the sounds load: freeze the game as soon
 # as it reports that frame presented, and take the picture then.
-start_game QUILTO_TIMING=1
+start_game QUILTO_TIMING=1 LANG="$locale"
 for _ in $(seq 1000); do
     grep -q '^quilto-timing first-frame' "$GAME_LOG" && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its first frame"
@@ -36,6 +44,14 @@ convert "$WORK/bare_title_box.png" \( "$assets/NewTitle.jpg" -alpha set -fuzz 0 
 convert "$WORK/shot.png" -crop "$title_box" +repage "$WORK/title_seen.png"
 convert "$WORK/shot.png" -crop "$plain_box" +repage "$WORK/plain_seen.png"
 
+level_box=522x104+239+564
+convert "$WORK/background.png" -crop "$level_box" +repage "$WORK/bare_level_box.png"
+for sheet in "$levels" "$other_levels"; do
+    convert "$WORK/bare_level_box.png" \( "$assets/$sheet" -crop 522x104+0+0 +repage -alpha set -fuzz 0 -transparent black \) \
+        -compose over -composite "$WORK/level_expected_$sheet.png"
+done
+convert "$WORK/shot.png" -crop "$level_box" +repage "$WORK/level_seen.png"
+
 rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'; }
 mean() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
 title_vs_expected=$(rmse "$WORK/title_seen.png" "$WORK/title_expected.png")
@@ -44,6 +60,9 @@ plain_vs_expected=$(rmse "$WORK/plain_seen.png" "$WORK/plain_expected.png")
 title_mean=$(mean "$WORK/title_seen.png")
 echo "title box: mean $title_mean, RMSE to title over background $title_vs_expected, to bare background $title_vs_bare"
 echo "plain box: RMSE to background $plain_vs_expected"
+level_vs_own=$(rmse "$WORK/level_seen.png" "$WORK/level_expected_$levels.png")
+level_vs_other=$(rmse "$WORK/level_seen.png" "$WORK/level_expected_$other_levels.png")
+echo "level box (LANG=$locale): RMSE to $levels $level_vs_own, to $other_levels $level_vs_other"
 
 awk -v m="$title_mean" 'BEGIN { exit !(m > 0.03) }' || fail "the title box is black (mean $title_mean)"
 awk -v e="$title_vs_expected" 'BEGIN { exit !(e < 0.06) }' ||
@@ -52,3 +71,7 @@ awk -v e="$title_vs_expected" -v b="$title_vs_bare" 'BEGIN { exit !(b > e + 0.02
     fail "the title box looks like bare background (RMSE $title_vs_bare vs $title_vs_expected)"
 awk -v e="$plain_vs_expected" 'BEGIN { exit !(e < 0.06) }' ||
     fail "the box above the title is not the background (RMSE $plain_vs_expected)"
+awk -v e="$level_vs_own" 'BEGIN { exit !(e < 0.06) }' ||
+    fail "the level box does not show the first level of $levels (RMSE $level_vs_own)"
+awk -v e="$level_vs_own" -v o="$level_vs_other" 'BEGIN { exit !(o > e + 0.02) }' ||
+    fail "the level box looks as much like $other_levels (RMSE $level_vs_other vs $level_vs_own)"

@@ -40,15 +40,23 @@ def text_mask(text, fontname, size, pad=0):
     return np.asarray(im, dtype=np.float64) / 255.0
 
 
-def fit_text_mask(text, fontname, max_w, max_h, ss=4, start=200):
-    """Largest text mask (rendered at ss times, downsampled) whose ink box fits max_w x max_h."""
+def fit_size(text, fontname, max_w, max_h, ss=4, start=200):
+    """Largest font size (at ss times) at which the ink box of text fits max_w x max_h."""
     size = start * ss
     while True:
         f = font(fontname, size)
         l, t, r, b = f.getbbox(text)
         if (r - l) <= max_w * ss and (b - t) <= max_h * ss:
-            break
+            return size
         size -= 2
+
+
+def fit_text_mask(text, fontname, max_w, max_h, ss=4, start=200, like=None):
+    """Largest text mask (rendered at ss times, downsampled) whose ink box fits max_w x max_h;
+    with `like`, never larger than that text would be (a translation keeps its original's size)."""
+    size = fit_size(text, fontname, max_w, max_h, ss, start)
+    if like is not None:
+        size = min(size, fit_size(like, fontname, max_w, max_h, ss, start))
     m = text_mask(text, fontname, size, pad=ss * 2)
     return downsample(m, ss)
 

@@ -8,13 +8,15 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from common import IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
-from pictures import rounded_rect, star_path
+from pictures import EN, rounded_rect, star_path
 
 C = 166          # cell size
 SS = 4           # supersampling
 TILE = 112       # icon tile size
 CAPTIONS = ["Neuanfang", "Musik aus", "Klänge aus", "Kleiner", "Hilfe/Infos", "Beenden",
             "Musik an", "Klänge an", "Größer"]
+CAPTIONS_EN = ["Start over", "Music off", "Sounds off", "Smaller", "Help/Info", "Quit",
+               "Music on", "Sounds on", "Bigger"]
 
 
 def tile(ctx, top, bottom, shape="square"):
@@ -332,18 +334,18 @@ def make_icons():
     save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuSymbols.png"))
 
 
-def make_captions():
+def make_captions(captions=CAPTIONS, suffix="", size=40 * 4):
+    """One font size for all nine captions: the largest at which the widest fits, never above
+    `size` (the German size for the English sheet). Returns the size."""
     sheet = np.zeros((3 * C, 3 * C, 4))
-    # one font size for all nine captions: the largest at which the widest fits
-    size = 40 * 4
     while True:
         f = font("dosis_xb", size)
-        if max(f.getbbox(t)[2] - f.getbbox(t)[0] for t in CAPTIONS) <= (C - 12) * 4 and \
+        if max(f.getbbox(t)[2] - f.getbbox(t)[0] for t in captions) <= (C - 12) * 4 and \
                 f.getbbox("ÄÖgß")[3] - f.getbbox("ÄÖgß")[1] <= 24 * 4:
             break
         size -= 2
     asc = f.getbbox("ÄÖgß")
-    for i, text in enumerate(CAPTIONS):
+    for i, text in enumerate(captions):
         r, c = divmod(i, 3)
         im = Image.new("L", (C * 4, 30 * 4), 0)
         l, t, rr, b = f.getbbox(text)
@@ -356,9 +358,11 @@ def make_captions():
         col = np.where(alpha > 1e-6, M / np.maximum(alpha, 1e-6), 0)
         cell = np.dstack([col, col, col, alpha])
         sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = cell
-    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuTitles.png"))
+    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuTitles%s.png" % suffix))
+    return size
 
 
 def make_all():
     make_icons()
-    make_captions()
+    size = make_captions()
+    make_captions(CAPTIONS_EN, EN, size)

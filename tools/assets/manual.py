@@ -1,5 +1,6 @@
-"""The German manual assets/Quilto-Referenz.html: one self-contained page (CSS inline, pictures as
-data URIs cut from the generated icon sheet)."""
+"""The manuals assets/Quilto-Referenz.html (German) and assets/Quilto-Reference.html (English): one
+self-contained page each, with the same sections and tables (CSS inline, pictures as data URIs cut
+from the generated icon sheet)."""
 import base64
 import io
 import os
@@ -8,8 +9,7 @@ from PIL import Image
 
 from common import ASSETS, IMAGES
 
-LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
-          ("Hellseher", 7), ("Hexer", 8), ("Magier", 9), ("Gott", 10)]
+from pictures import LEVELS, LEVELS_EN
 
 
 def time_text(ms):
@@ -19,6 +19,16 @@ def time_text(ms):
         return "%d Sekunden" % s
     if s == 0:
         return "%d Minuten" % m if m > 1 else "1 Minute"
+    return "%d min %d s" % (m, s)
+
+
+def time_text_en(ms):
+    s = ms // 1000
+    m, s = divmod(s, 60)
+    if m == 0:
+        return "%d seconds" % s
+    if s == 0:
+        return "%d minutes" % m if m > 1 else "1 minute"
     return "%d min %d s" % (m, s)
 
 
@@ -192,5 +202,135 @@ die Instrumentenklänge stammen aus dem Soundfont FluidR3_GM (MIT-Lizenz), die S
         f.write(html)
 
 
+def build_en():
+    lv_rows = []
+    for i, (name, n) in enumerate(LEVELS_EN):
+        ms = 8000 + 7000 * 2 ** (n - 2)
+        lv_rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
+                       "<td class=\"num\">%s ms</td><td>%s</td></tr>"
+                       % (i + 1, name, n, format(ms, ","), time_text_en(ms)))
+    icons = [
+        (0, "Start over", "Starts again at the first level (Rookie, 2 pieces)."),
+        (1, "Music off / Music on", "Switches the background music off or back on. "
+            "The icon always shows what a click will do.", 6),
+        (2, "Sounds off / Sounds on", "Switches the sound effects (picking up, dropping, turning, "
+            "fanfare, applause) off or back on.", 7),
+        (3, "Smaller / Bigger", "Makes the window one size smaller or bigger.", 8),
+        (4, "Help/Info", "Opens this manual in the system's default application."),
+        (5, "Quit", "Ends the game; the settings are saved."),
+    ]
+    icon_rows = []
+    for entry in icons:
+        imgs = '<img alt="" src="%s">' % icon_uri(entry[0])
+        if len(entry) > 3:
+            imgs += ' <img alt="" src="%s">' % icon_uri(entry[3])
+        icon_rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, entry[1], entry[2]))
+
+    html = """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Quilto – Manual</title>
+<style>%(css)s</style>
+</head>
+<body>
+<header>
+<h1>Quilto</h1>
+<p>The puzzle of colourful pieces – manual and reference</p>
+</header>
+<main>
+
+<h2>The idea</h2>
+<p>A field of 20 × 20 cells shows a target shape made of light, empty squares. Beside it lie
+colourful pieces, each made of three to seven squares joined edge to edge. Drag the pieces into the
+target shape with the mouse and turn them to fit until every light square is covered – then the
+puzzle is solved. Shape and pieces are rolled anew for every puzzle: the pieces grow together into
+one compact shape, so every puzzle has a solution.</p>
+
+<h2>The title screen</h2>
+<p>The title screen comes before every puzzle. It shows the name of the game, the current level,
+the time bar of the last puzzle and the rewards. Click the name of the level (it glows yellow as soon
+as the mouse is over it) or press <kbd>Enter</kbd>: the puzzle begins, and only now does the clock
+run. With <kbd>Esc</kbd> the game asks “Do you want to quit the program?” and ends if you
+agree.</p>
+
+<h2>Levels and time limits</h2>
+<p>The level is the number of pieces, from 2 pieces (first level) to 10 pieces (ninth and last
+level). Every puzzle has a time limit of 8000 + 7000 × 2<sup>(pieces − 2)</sup> milliseconds.
+The vertical time bar to the right of the field fills from the bottom and turns from green through
+yellow to red.</p>
+<table>
+<tr><th>Level</th><th>Name</th><th>Pieces</th><th>Time limit</th><th>about</th></tr>
+%(levels)s
+</table>
+<ul>
+<li><b>Solved in time:</b> you go up one level, and a star shower celebrates. Whoever solves the last
+level (God, 10 pieces) in time gets applause and three butterflies, each time of another of the
+thirteen kinds.</li>
+<li><b>Solved too late:</b> the time bar stands full and red; you stay on your level.</li>
+<li><b>Given up:</b> see below – the level drops by one, but never below the first.</li>
+</ul>
+
+<h2>Controls</h2>
+<table>
+<tr><th>Action</th><th>How</th></tr>
+<tr><td>Move a piece</td><td>Press the left or right mouse button on a piece, drag it with the button
+held and let go. The piece snaps to the nearest cell.</td></tr>
+<tr><td>Turn a piece</td><td>Put the mouse on the piece, then use the mouse wheel or the <kbd>Space</kbd> bar:
+the piece turns a quarter turn about the square under the mouse pointer. Wheel up and the space bar
+turn anticlockwise, wheel down clockwise. One wheel turn acts once; let the mouse rest a moment
+before the next. The space bar turns at every press.</td></tr>
+<tr><td>Impossible move</td><td>A drop or turn that would take the piece off the field or onto
+another piece is refused with a short sound; the piece stays where it was.</td></tr>
+<tr><td>Give up</td><td><kbd>Esc</kbd> while playing</td></tr>
+<tr><td>Start</td><td>On the title screen, click the level name or press <kbd>Enter</kbd></td></tr>
+<tr><td>Quit</td><td>Close the window, press <kbd>Esc</kbd> on the title screen or use the “Quit” icon</td></tr>
+</table>
+
+<h2>Giving up and the solution</h2>
+<p>If you are stuck, press <kbd>Esc</kbd>. All pieces jump to their places in the solution, and
+“The Solution” appears above them. The “Back to the Menu” button, <kbd>Esc</kbd> or
+<kbd>Enter</kbd> take you back to the title screen. Giving up costs one level.</p>
+
+<h2>The icon bar and the settings</h2>
+<p>On the title screen, move the mouse to the bottom edge of the window: an icon bar slides up.
+The icons under the mouse grow, and the chosen icon shows its caption above it. A click (press and
+let go over the icon) sets it off.</p>
+<table class="icons">
+<tr><th>Icon</th><th>Name</th><th>Effect</th></tr>
+%(icons)s
+</table>
+<p>The window size follows the height of the screen; there are six sizes from 1008 × 960 down to
+84 × 80 pixels. “Smaller” and “Bigger” switch between the two sizes offered for your screen.</p>
+
+<h2>The settings file</h2>
+<p>When it ends, Quilto writes its settings to the file <code>$HOME/.Quilto.ini</code>: five single
+bytes, namely music on/off, sounds on/off, window size (big/small), the level reached (the number of
+pieces) and the number of the butterfly picture. The next start carries on from there. Without the
+file the game starts with music and sounds, the big window and the first level. To begin afresh,
+delete the file or choose “Start over”.</p>
+<p class="note">This manual is built into the game. “Help/Info” puts it into a temporary directory as
+<code>Quilto-Reference.html</code> and opens it there.</p>
+
+<h2>Author and terms of use</h2>
+<p>Author: <b>the Quilto team</b>. The game is free; you may play it, pass it on unchanged and
+show it.</p>
+<p>All pictures, sounds, the music and this text were made by the Quilto team with a program of
+its own and are licensed under <b>Creative Commons Attribution 4.0 International (CC BY 4.0)</b>:
+you may use, change and pass them on freely, crediting “the Quilto team”.
+The fonts used in the pictures (Lobster Two, Dosis) are licensed under the SIL Open Font License 1.1;
+the instrument sounds come from the FluidR3_GM soundfont (MIT licence), the voice from flite
+(a free BSD-style licence).</p>
+</main>
+<footer>Quilto · Manual · the Quilto team</footer>
+</body>
+</html>
+""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows)}
+    with open(os.path.join(ASSETS, "Quilto-Reference.html"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(html)
+
+
 def make_all():
     build()
+    build_en()

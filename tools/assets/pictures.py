@@ -13,6 +13,13 @@ from common import (IMAGES, blur, downsample, edge_fade, fit_text_mask, paste_ce
 
 LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
           ("Hellseher", 7), ("Hexer", 8), ("Magier", 9), ("Gott", 10)]
+# The same ladder in English, from honest skill through fame to the supernatural; names short
+# enough that the longer "(N pieces)" still fits at the German font size.
+LEVELS_EN = [("Rookie", 2), ("Talent", 3), ("Master", 4), ("Pro", 5), ("Legend", 6),
+             ("Psychic", 7), ("Sorcerer", 8), ("Wizard", 9), ("God", 10)]
+
+# The English pictures carry the German file name with this before the extension.
+EN = "-en"
 
 # the piece colours of the game, used for accents
 PIECE_RGB = [(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
@@ -62,13 +69,18 @@ def level_text(name, n):
     return "%s (%d Teile)" % (name, n)
 
 
-def make_level_titles():
+def level_text_en(name, n):
+    return "%s (%d pieces)" % (name, n)
+
+
+def make_level_titles(texts=None, suffix="", size=None):
+    """Both nine-frame sheets; one font size for all nine, the largest at which the widest fits,
+    never above `size` (the German size, so that both editions look alike). Returns the size."""
     W, FH = 522, 104
-    texts = [level_text(a, b) for a, b in LEVELS]
-    # one font size for all nine: find the size that fits the widest
+    texts = texts or [level_text(a, b) for a, b in LEVELS]
     ss = 4
     fn = "lobster"
-    size = 80 * ss
+    size = size or 80 * ss
     while True:
         f = font(fn, size)
         ok = True
@@ -112,8 +124,9 @@ def make_level_titles():
         fill = np.array([1.0, 1.0, 0.85]) * (1 - ty[..., None]) + np.array([1.0, 0.93, 0.45]) * ty[..., None]
         rgb = np.clip(g_rgb, 0, 1) * (1 - M[..., None]) + fill * M[..., None]
         hover[k * FH:(k + 1) * FH] = rgb * win
-    save_black_keyed_jpeg(plain, os.path.join(IMAGES, "NewLevelTitles.jpg"))
-    save_black_keyed_jpeg(hover, os.path.join(IMAGES, "NewLevelTitlesGlow.jpg"))
+    save_black_keyed_jpeg(plain, os.path.join(IMAGES, "NewLevelTitles%s.jpg" % suffix))
+    save_black_keyed_jpeg(hover, os.path.join(IMAGES, "NewLevelTitlesGlow%s.jpg" % suffix))
+    return size
 
 
 # ---------------------------------------------------------------- star
@@ -404,8 +417,8 @@ def plate(W, H, ss, glow):
     return premul_downsample(cairo_to_rgba(surf), ss)[..., :3]
 
 
-def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0):
-    m = fit_text_mask(text, fontname, max_w, max_h)
+def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None):
+    m = fit_text_mask(text, fontname, max_w, max_h, like=like)
     return paste_center(np.zeros((H, W)), m, W / 2, H / 2 + cy_off)
 
 
@@ -423,35 +436,41 @@ def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow
     return rgb * (1 - M[..., None]) + fill * M[..., None]
 
 
-def make_show_solution():
+SOLUTION = {"": "Die Lösung", EN: "The Solution"}
+BACK_TO_MENU = {"": "Zurück zum Menü", EN: "Back to the Menu"}
+
+
+def make_show_solution(suffix=""):
     W, H = 305, 68
     rgb = plate(W, H, 4, False)
-    M = text_layer("Die Lösung", "lobster", W, H, W - 60, H - 26, 1)
+    M = text_layer(SOLUTION[suffix], "lobster", W, H, W - 60, H - 26, 1, like=SOLUTION[""])
     rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35)
-    save_jpeg(rgb, os.path.join(IMAGES, "NewShowSolution.jpg"), quality=93)
+    save_jpeg(rgb, os.path.join(IMAGES, "NewShowSolution%s.jpg" % suffix), quality=93)
 
 
-def make_back_to_menu():
+def make_back_to_menu(suffix=""):
     W, H = 512, 84
     out = []
     for glow in (False, True):
         rgb = plate(W, H, 4, glow)
-        M = text_layer("Zurück zum Menü", "dosis_xb", W, H, W - 110, H - 36, 0)
+        M = text_layer(BACK_TO_MENU[suffix], "dosis_xb", W, H, W - 110, H - 36, 0, like=BACK_TO_MENU[""])
         if glow:
             rgb = compose_text(rgb, M, (1.0, 1.0, 0.9), (1.0, 0.9, 0.45), (1.0, 0.85, 0.2), 0.9)
         else:
             rgb = compose_text(rgb, M, (1.0, 1.0, 1.0), (0.75, 0.8, 0.95))
         out.append(rgb)
-    save_jpeg(np.vstack(out), os.path.join(IMAGES, "Back_to_Menu.jpg"), quality=93)
+    save_jpeg(np.vstack(out), os.path.join(IMAGES, "Back_to_Menu%s.jpg" % suffix), quality=93)
 
 
 def make_all():
     make_title()
-    make_level_titles()
+    size = make_level_titles()
+    make_level_titles([level_text_en(a, b) for a, b in LEVELS_EN], EN, size)
     make_star()
     make_background()
     make_time_track()
     make_brick()
     make_empty()
-    make_show_solution()
-    make_back_to_menu()
+    for suffix in ("", EN):
+        make_show_solution(suffix)
+        make_back_to_menu(suffix)

@@ -50,6 +50,12 @@ const Picture kPictures[] = {
     {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    // the English edition: the same sizes and grids as the German pictures with text
+    {"Images/NewLevelTitles-en.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitlesGlow-en.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewMenuTitles-en.png", 498, 498, 166, 166, 9, true, false},
+    {"Images/NewShowSolution-en.jpg", 305, 68, 305, 68, 1, false, false},
+    {"Images/Back_to_Menu-en.jpg", 512, 168, 512, 84, 2, false, false},
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true, false},
@@ -78,7 +84,22 @@ const Sound kSounds[] = {
     {"Audio/NewShowSolution.ogg", 2, 44100, 2.9, 0.05},
 };
 
-const char* kDocument = "Quilto-Referenz.html";
+struct Document {
+  const char* name;
+  const char* lang;                  // the value of <html lang="…">
+  std::vector<const char*> words;    // the manual's topics and the level names (UTF-8)
+};
+
+const Document kDocuments[] = {
+    {"Quilto-Referenz.html", "de",
+     {"Anfänger", "Könner", "Meister", "Profi", "Superstar", "Hellseher", "Hexer", "Magier", "Gott",
+      "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini", "Neuanfang", "Beenden", "Quilto-Team",
+      "Lizenz"}},
+    {"Quilto-Reference.html", "en",
+     {"Rookie", "Talent", "Master", "Pro", "Legend", "Psychic", "Sorcerer", "Wizard", "God",
+      "Time limit", "Esc", "mouse wheel", "Space", ".Quilto.ini", "Start over", "Quit", "Quilto team",
+      "licence"}},
+};
 
 int failures = 0;
 
@@ -193,26 +214,29 @@ void checkSound(const std::filesystem::path& dir, const Sound& snd, int devRate,
   report(ok, snd.name, buf);
 }
 
-void checkDocument(const std::filesystem::path& dir) {
+void checkDocument(const std::filesystem::path& dir, const Document& doc) {
   std::vector<unsigned char> data;
-  if (!readFile(dir / kDocument, data) || data.empty()) {
-    report(false, kDocument, "missing");
+  if (!readFile(dir / doc.name, data) || data.empty()) {
+    report(false, doc.name, "missing");
     return;
   }
   const std::string html(data.begin(), data.end());
+  const std::string lang = std::string("<html lang=\"") + doc.lang + "\">";
   bool ok = html.rfind("<!DOCTYPE html>", 0) == 0 && html.find("charset=\"utf-8\"") != std::string::npos &&
-            html.find("lang=\"de\"") != std::string::npos && html.find("</html>") != std::string::npos;
+            html.find(lang) != std::string::npos && html.find("</html>") != std::string::npos;
   // self-contained: no external resources
   for (const char* bad : {"src=\"http", "href=\"http", "url(http", "<link", "<script src", "@import"})
     if (html.find(bad) != std::string::npos) ok = false;
   // the manual's topics and the level names (UTF-8)
-  for (const char* word : {"Anfänger", "Könner", "Meister", "Profi", "Superstar", "Hellseher", "Hexer",
-                           "Magier", "Gott", "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini",
-                           "Neuanfang", "Beenden", "Quilto-Team", "Lizenz"})
-    if (html.find(word) == std::string::npos) ok = false;
+  std::string absent;
+  for (const char* word : doc.words)
+    if (html.find(word) == std::string::npos) absent += std::string(absent.empty() ? "" : ", ") + word;
+  ok = ok && absent.empty();
   char buf[128];
-  std::snprintf(buf, sizeof buf, "HTML, %zu bytes, self-contained", data.size());
-  report(ok, kDocument, buf);
+  std::snprintf(buf, sizeof buf, "HTML, %zu bytes, self-contained, lang=%s", data.size(), doc.lang);
+  std::string detail = buf;
+  if (!absent.empty()) detail += "; lacks " + absent;
+  report(ok, doc.name, detail);
 }
 
 }  // namespace
@@ -248,10 +272,12 @@ int main(int argc, char** argv) {
     checkSound(dir, s, devRate, devFormat, devChannels);
     expected.insert(s.name);
   }
-  checkDocument(dir);
-  expected.insert(kDocument);
+  for (const auto& doc : kDocuments) {
+    checkDocument(dir, doc);
+    expected.insert(doc.name);
+  }
 
-  // exactly the 36 files of the tables, nothing missing and nothing else
+  // exactly the files of the tables, nothing missing and nothing else
   std::set<std::string> found;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
