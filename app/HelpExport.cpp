@@ -1,5 +1,6 @@
 #include "app/HelpExport.h"
 
+#include "app/Language.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -31,6 +32,22 @@ std::string createUnique(const std::string& prefix, const std::string& extension
         if (plat::writeNewFile(name, bytes)) return name;
     }
     return {};
+}
+
+// Without a working opener the player still gets the manual: the box says
+// where it was written, or that it could not be written at all.
+void tellWhereManualIs(const std::string& path, bool written) {
+    if (LanguageOfEnvironment() == Language::English) {
+        plat::tellPlayer("Quilto", written ? "The manual could not be opened: no program to show it was found.\n"
+                                             "You can open it yourself in a web browser:\n" + path
+                                           : "The manual could not be saved: no folder for temporary files "
+                                             "can be written.");
+        return;
+    }
+    plat::tellPlayer("Quilto", written ? "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, "
+                                         "das sie anzeigt.\nDu kannst sie selbst im Webbrowser öffnen:\n" + path
+                                       : "Die Anleitung konnte nicht gespeichert werden: Kein Ordner für "
+                                         "temporäre Dateien ist beschreibbar.");
 }
 
 }  // namespace
@@ -68,10 +85,12 @@ void ExportHelp(const UniqueSuffix& suffix) {
     const std::string dir = getTempDir(suffix);
     const std::string path = dir + DocumentName;
     std::string opened = path;
+    bool written = false;
     if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + DocumentName)) {
         // Keeps ".html" so that the copy opens as a web page should the rename fail.
         const std::string copy = createUnique(dir + "Quilto-Referenz-", ".html", *document, suffix);
-        if (!copy.empty() && !plat::renameFile(copy, path)) opened = copy;
+        written = !copy.empty();
+        if (written && !plat::renameFile(copy, path)) opened = copy;
     }
-    plat::openDocument(opened);
+    if (!plat::openDocument(opened)) tellWhereManualIs(opened, written);
 }

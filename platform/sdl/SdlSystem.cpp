@@ -1,8 +1,5 @@
-// Clock, the yes/no question, opening documents, the end of the program and
-// the environment.
+// Clock, the yes/no question, the end of the program and the environment.
 #include "platform/sdl/SdlState.h"
-
-#include "platform/common/DocumentUrl.h"
 
 #include <SDL_image.h>
 
@@ -31,12 +28,6 @@ bool askYesNo(std::string_view question) {
     int answer = 0;
     if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
     return answer == 1;
-}
-
-void openDocument(std::string_view path) {
-    // SDL forks and execs xdg-open without a shell and passes the URL as given.
-    const std::string url = detail::documentUrl(std::string(path));
-    SDL_OpenURL(url.c_str());
 }
 
 void atProgramEnd(std::function<void()> hook) { backend().endHooks.push_back(std::move(hook)); }
