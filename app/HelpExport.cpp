@@ -40,14 +40,12 @@ void tellWhereManualIs(const std::string& path, bool written) {
     if (LanguageOfEnvironment() == Language::English) {
         plat::tellPlayer("Quilto", written ? "The manual could not be opened: no program to show it was found.\n"
                                              "You can open it yourself in a web browser:\n" + path
-                                           : "The manual could not be saved: no folder for temporary files "
-                                             "can be written.");
+                                           : "The manual could not be saved for viewing.");
         return;
     }
     plat::tellPlayer("Quilto", written ? "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, "
                                          "das sie anzeigt.\nDu kannst sie selbst im Webbrowser öffnen:\n" + path
-                                       : "Die Anleitung konnte nicht gespeichert werden: Kein Ordner für "
-                                         "temporäre Dateien ist beschreibbar.");
+                                       : "Die Anleitung konnte nicht zum Lesen gespeichert werden.");
 }
 
 }  // namespace
