@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
   checkDocument(dir);
   expected.insert(kDocument);
 
-  // exactly the 36 files of the tables, nothing missing and nothing else
+  // exactly the files of the tables, nothing missing and nothing else
   std::set<std::string> found;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
