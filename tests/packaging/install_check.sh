@@ -40,14 +40,20 @@ out=$(appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" 2>&1)
 [ $? = 0 ] && ok "appstreamcli validate --no-net" || fail "appstreamcli: $out"
 
 # man prints its warnings (bad requests, lines it cannot set) on stderr
-err=$(MANWIDTH=80 man --warnings -l "$share/man/man6/quilto.6.gz" 2>&1 >"$prefix/man.txt")
-[ $? = 0 ] && [ -z "$err" ] && ok "man -l" || fail "man -l: $err"
-for section in SYNOPSIS DESCRIPTION CONTROLS FILES ENVIRONMENT; do
-    grep -q "^$section" "$prefix/man.txt" || fail "man page has no $section section"
-done
-for word in .Quilto.ini HOME TMPDIR LANG; do
-    grep -q "$word" "$prefix/man.txt" || fail "man page does not mention $word"
-done
+check_man() {  # PAGE TEXT_OUT SECTIONS...
+    local page=$1 text=$2 err section word
+    shift 2
+    err=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >"$text")
+    [ $? = 0 ] && [ -z "$err" ] && ok "man -l ${page#"$share"/}" || fail "man -l ${page#"$share"/}: $err"
+    for section in "$@"; do
+        grep -q "^$section" "$text" || fail "${page#"$share"/} has no $section section"
+    done
+    for word in .Quilto.ini HOME TMPDIR LANG; do
+        grep -q "$word" "$text" || fail "${page#"$share"/} does not mention $word"
+    done
+}
+check_man "$share/man/man6/quilto.6.gz" "$prefix/man.txt" SYNOPSIS DESCRIPTION CONTROLS FILES ENVIRONMENT
+check_man "$share/man/de/man6/quilto.6.gz" "$prefix/man.de.txt" ÜBERSICHT BESCHREIBUNG STEUERUNG DATEIEN UMGEBUNG
 
 # one version number everywhere: program, metainfo release, man page header
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/quilto" --version)
