@@ -1,7 +1,8 @@
 #!/bin/bash
 # deb_check.sh BUILD_DIR VERSION
 # `cpack -G DEB` makes quilto_<version>_amd64.deb in the games section, with
-# dependencies worked out from the binary plus the mixer it opens itself, and
+# dependencies worked out from the binary plus the libraries opened at run
+# time (the mixer, libGL), and
 # (where lintian is installed) lintian finds no error and no warning in it.
 set -u
 build=${1:?usage: deb_check.sh BUILD_DIR VERSION}
@@ -19,8 +20,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libvorbisfile3; do
-    grep -q "\(^\|, \)$lib " <<<"$depends" || fail "Depends lacks $lib: $depends"
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")  # the package names, one a line
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libvorbisfile3 libgl1; do
+    grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb -c "$deb" | grep -q ' ./usr/games/quilto$' || fail "the game is not in /usr/games"
 echo "ok    $(basename "$deb"): section games, Depends: $depends"
