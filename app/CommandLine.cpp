@@ -21,8 +21,8 @@ std::string usage(Language language) {
                "The settings are kept in ~/.Quilto.ini.\n";
     }
     return "Aufruf: " + line + "\n"
-           "Quilto, ein Legespiel: Ziehe und drehe die bunten Teile in die Zielform,\n"
-           "bevor die Zeit abläuft. Ohne Optionen öffnet sich das Spielfenster.\n"
+           "Quilto, ein Legespiel: Ziehen und drehen Sie die bunten Teile in die\n"
+           "Zielform, bevor die Zeit abläuft. Ohne Optionen öffnet sich das Spielfenster.\n"
            "\n"
            "  --help     diese Hilfe zeigen und beenden\n"
            "  --version  die Version zeigen und beenden\n"

@@ -44,7 +44,7 @@ void tellWhereManualIs(const std::string& path, bool written) {
         return;
     }
     plat::tellPlayer("Quilto", written ? "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, "
-                                         "das sie anzeigt.\nDu kannst sie selbst im Webbrowser öffnen:\n" + path
+                                         "das sie anzeigt.\nSie können sie selbst im Webbrowser öffnen:\n" + path
                                        : "Die Anleitung konnte nicht zum Lesen gespeichert werden.");
 }
 
