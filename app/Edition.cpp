@@ -14,6 +14,9 @@ constexpr Edition German{
     .quitQuestion = "Wollen Sie das Programm beenden?",
     .yes = "Ja",
     .no = "Nein",
+    .manualNotOpened = "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, "
+                       "das sie anzeigt.\nSie können sie selbst im Webbrowser öffnen:\n",
+    .manualNotWritten = "Die Anleitung konnte nicht zum Lesen gespeichert werden.",
 };
 
 constexpr Edition English{
@@ -26,6 +29,9 @@ constexpr Edition English{
     .quitQuestion = "Do you want to quit the program?",
     .yes = "Yes",
     .no = "No",
+    .manualNotOpened = "The manual could not be opened: no program to show it was found.\n"
+                       "You can open it yourself in a web browser:\n",
+    .manualNotWritten = "The manual could not be saved for viewing.",
 };
 
 }  // namespace

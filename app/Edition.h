@@ -20,6 +20,10 @@ struct Edition {
     std::string_view quitQuestion;
     std::string_view yes;
     std::string_view no;
+    // When no program could show the manual: the box's text, followed by the
+    // manual's full path; and the text when it could not even be written.
+    std::string_view manualNotOpened;
+    std::string_view manualNotWritten;
 };
 
 const Edition& EditionOf(Language language);

@@ -33,6 +33,14 @@ std::string createUnique(const std::string& prefix, const std::string& extension
     return {};
 }
 
+// Without a working opener the player still gets the manual: the box says
+// where it was written, or that it could not be written at all.
+void tellWhereManualIs(const std::string& path, bool written) {
+    const Edition& edition = CurrentEdition();
+    plat::tellPlayer("Quilto", written ? std::string(edition.manualNotOpened) + path
+                                       : std::string(edition.manualNotWritten));
+}
+
 }  // namespace
 
 std::string randomSuffix() {
@@ -69,11 +77,13 @@ void ExportHelp(const UniqueSuffix& suffix) {
     const std::string dir = getTempDir(suffix);
     const std::string path = dir + name;
     std::string opened = path;
+    bool written = false;
     if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + name)) {
         // Keeps ".html" so that the copy opens as a web page should the rename fail.
         const std::string stem = name.substr(0, name.rfind('.'));
         const std::string copy = createUnique(dir + stem + "-", ".html", *document, suffix);
-        if (!copy.empty() && !plat::renameFile(copy, path)) opened = copy;
+        written = !copy.empty();
+        if (written && !plat::renameFile(copy, path)) opened = copy;
     }
-    plat::openDocument(opened);
+    if (!plat::openDocument(opened)) tellWhereManualIs(opened, written);
 }

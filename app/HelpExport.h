@@ -1,5 +1,6 @@
 // Exporting the built-in manual and opening it with the system's default
-// application. Nothing is reported on failure; the game goes on at once.
+// application. When the system cannot open it, a box tells the player the
+// manual's full path; the game then goes on.
 //
 // Shared temporary directories let other users plant links under names the
 // game writes to, so every file made here is new, uniquely named and created

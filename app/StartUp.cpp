@@ -51,6 +51,7 @@ void QuiltoMain() {
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");
+    plat::useWindowIcon("incbin::Images/Icon.png");
     Action = std::make_shared<TAction>();
     StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
     if (StarShowerImage) plat::centreHandle(*StarShowerImage);

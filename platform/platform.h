@@ -48,6 +48,9 @@ void useMaskColour(uint8_t red, uint8_t green, uint8_t blue);
 // ---------------------------------------------------------------- window
 
 void nameWindow(std::string_view title);
+// The picture window lists and task bars show for the game; applied to the
+// window now or when it opens. An undecodable picture leaves the system's icon.
+void useWindowIcon(std::string_view pictureName);
 // Opens the one window, or resizes it when it is already open; pictures stay
 // drawable. False (with a reason in windowError()) when no window can be had.
 bool openWindow(int32_t width, int32_t height);
@@ -145,7 +148,12 @@ void restBriefly();
 // A modal question with two buttons labelled by the caller; true for yes.
 // Enter answers yes, Escape no.
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
-void openDocument(std::string_view path);
+// A box with one button that tells the player something; returns when closed.
+void tellPlayer(std::string_view title, std::string_view text);
+// Hands a file to the system's default application. False when there is no
+// opener or it reported failure; true as well when it is still busy after a
+// short wait (it then shows the document itself).
+bool openDocument(std::string_view path);
 void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();

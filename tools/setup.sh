@@ -13,7 +13,8 @@ build=${1:-build}
 # one the question cannot be shown at all.
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
 if [ "$want_tests" = 1 ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox)
+    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
+               desktop-file-utils appstream man-db file)
 fi
 
 missing=()
@@ -21,15 +22,37 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
+    # Root installs; others through sudo when it lets them. Otherwise one line
+    # says what to run, since a build without these packages would only fail later.
     sudo_cmd=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "setup: need root or sudo to install ${missing[*]}" >&2; exit 1; }
+        if ! command -v sudo >/dev/null; then
+            echo "setup: missing packages; run: su -c 'apt-get install ${missing[*]}'" >&2
+            exit 1
+        fi
+        if ! sudo -n true 2>/dev/null; then
+            # sudo wants a password: ask for it only where someone can type it.
+            if [ ! -t 0 ]; then
+                echo "setup: missing packages; run: sudo apt-get install ${missing[*]}" >&2
+                exit 1
+            fi
+            if ! sudo -v; then
+                echo "setup: sudo refused; run: su -c 'apt-get install ${missing[*]}'" >&2
+                exit 1
+            fi
+        fi
         sudo_cmd=(sudo)
     fi
+    echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # One line per package: dpkg's "Setting up" lines; errors still reach stderr.
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
+        grep --line-buffered '^Setting up ' || true
+    for p in "${missing[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            { echo "setup: $p could not be installed" >&2; exit 1; }
+    done
 fi
 
 werror=OFF

@@ -43,6 +43,8 @@ struct Machine {
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
+    bool documentsFail = false;
+    std::vector<Notice> notices;
     bool windowFails = false;
     std::map<std::string, int32_t, std::less<>> soundLengths;
     std::vector<Playback> playbacks;  // index + 1 is the playback id
@@ -117,6 +119,8 @@ void unsetEnvironment(const std::string& variable) { machine().environment.erase
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
+void failDocuments(bool fails) { machine().documentsFail = fails; }
+const std::vector<Notice>& noticesShown() { return machine().notices; }
 void failWindow(bool fails) { machine().windowFails = fails; }
 
 void scriptRandomInts(std::vector<int32_t> values) { plat::detail::scriptRandomInts(std::move(values)); }
@@ -169,10 +173,12 @@ void nameWindow(std::string_view title) {
     machine().draws.back().picture = machine().title;
 }
 
+void useWindowIcon(std::string_view pictureName) { machine().window.icon = std::string(pictureName); }
+
 bool openWindow(int32_t width, int32_t height) {
     if (machine().windowFails) return false;
     auto& window = machine().window;
-    window = {true, width, height, machine().title};
+    window = {true, width, height, machine().title, window.icon};
     headless::record(CallKind::OpenWindow);
     machine().draws.back().w = static_cast<float>(width);
     machine().draws.back().h = static_cast<float>(height);
@@ -325,8 +331,13 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
     return answer;
 }
 
-void openDocument(std::string_view path) {
+void tellPlayer(std::string_view title, std::string_view text) {
+    machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
+}
+
+bool openDocument(std::string_view path) {
     machine().documents.push_back(detail::documentUrl(std::string(path)));
+    return !machine().documentsFail;
 }
 
 void atProgramEnd(std::function<void()> hook) { machine().endHooks.push_back(std::move(hook)); }

@@ -70,7 +70,7 @@ struct SoundCall {
 
 // Back to a fresh machine: clock at `clockOrigin`, no window, empty logs,
 // no input, no end hooks, empty environment, desktop 1080 high, every
-// yes/no answered no, frame budget 100000, random seeded with 0.
+// yes/no answered no, documents open fine, frame budget 100000, random seeded with 0.
 void reset(int32_t clockOrigin = 1000);
 
 // ---- clock: each present moves it on by the 16/17 ms schedule
@@ -98,6 +98,7 @@ struct WindowState {
     int32_t width = 0;
     int32_t height = 0;
     std::string title;
+    std::string icon;  // the picture name last given to useWindowIcon
 };
 const WindowState& window();
 // Current drawing state (what the next draw would use).
@@ -119,6 +120,12 @@ struct Question {
 };
 const std::vector<Question>& questionsAsked();
 const std::vector<std::string>& documentsOpened();  // as handed to the system
+void failDocuments(bool fails);  // openDocument reports failure while set
+struct Notice {
+    std::string title;
+    std::string text;
+};
+const std::vector<Notice>& noticesShown();
 void failWindow(bool fails);  // openWindow fails while set
 
 // ---- random: values returned by randomInt/randomReal before the generator

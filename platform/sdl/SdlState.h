@@ -37,6 +37,7 @@ struct DrawState {
 
 struct Backend {
     std::string title;
+    std::string icon;  // picture name for the window icon, "" for the system's
     std::string error;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -70,6 +71,8 @@ Backend& backend();
 
 // SDL's video part, started on first need; false when it cannot start.
 bool ensureVideo();
+// Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
+void applyWindowIcon();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
 // The frame has been presented: quick presses seen during it are let go.

@@ -1,9 +1,6 @@
-// Clock, the yes/no question, opening documents, the end of the program and
-// the environment.
+// Clock, the yes/no question, the end of the program and the environment.
 #include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
-
-#include "platform/common/DocumentUrl.h"
 
 #include <SDL_image.h>
 
@@ -25,12 +22,6 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
     const std::array<sdl::BoxButton, 2> buttons{{{std::string(yes), true, false}, {std::string(no), false, true}}};
     const sdl::BoxAnswer answer = sdl::showModalBox(sdl::BoxKind::Information, "Quilto", question, buttons);
     return answer.outcome == sdl::BoxAnswer::Outcome::Chosen && answer.button == 0;
-}
-
-void openDocument(std::string_view path) {
-    // SDL forks and execs xdg-open without a shell and passes the URL as given.
-    const std::string url = detail::documentUrl(std::string(path));
-    SDL_OpenURL(url.c_str());
 }
 
 void atProgramEnd(std::function<void()> hook) { backend().endHooks.push_back(std::move(hook)); }

@@ -84,6 +84,7 @@ bool openWindow(int32_t width, int32_t height) {
         b.error = SDL_GetError();
         return false;
     }
+    sdl::applyWindowIcon();
     b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED);
     if (b.renderer == nullptr) {
         b.error = SDL_GetError();

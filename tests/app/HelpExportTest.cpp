@@ -175,3 +175,48 @@ TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
 }
 
 }  // namespace
+
+TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
+    struct Case {
+        const char* lang;  // "" leaves LANG unset
+        bool opens;
+        const char* saying;  // a phrase of the box, in the player's language
+    };
+    const Case cases[] = {
+        {"", false, "Die Anleitung konnte nicht geöffnet werden"},
+        {"de_DE.UTF-8", false, "Die Anleitung konnte nicht geöffnet werden"},
+        {"en_US.UTF-8", false, "The manual could not be opened"},
+        {"en_US.UTF-8", true, nullptr},  // opened: no box
+        {"", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        plat::headless::reset();
+        plat::registerBuiltinFile("Quilto-Referenz.html",
+                                  {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
+        setEnvironment("TMPDIR", tmp.string());
+        if (*c.lang != '\0') setEnvironment("LANG", c.lang);
+        plat::headless::failDocuments(!c.opens);
+        ExportHelp();
+        const auto& notices = plat::headless::noticesShown();
+        ASSERT_EQ(documentsOpened().size(), 1u) << c.lang;  // the opener is always tried first
+        if (c.opens) {
+            EXPECT_TRUE(notices.empty()) << c.lang;
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1u) << c.lang;
+        EXPECT_EQ(notices[0].title, "Quilto");
+        EXPECT_NE(notices[0].text.find(c.saying), std::string::npos) << notices[0].text;
+        const std::string path = tmp.string() + "/Quilto-Referenz.html";
+        EXPECT_TRUE(notices[0].text.ends_with("\n" + path)) << notices[0].text;
+        EXPECT_EQ(contents(path), Manual);  // the path named holds the manual
+    }
+}
+
+TEST_F(HelpExportTest, TheBoxNamesTheCopyWhenTheRenameIsRefused) {
+    setEnvironment("TMPDIR", tmp.string());
+    fs::create_directories(tmp / "Quilto-Referenz.html" / "inside");
+    plat::headless::failDocuments(true);
+    ExportHelp(scripted({"probe", "copy"}));
+    ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
+    EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with("\n" + tmp.string() + "/Quilto-Referenz-copy.html"));
+}

@@ -230,3 +230,15 @@ TEST_F(StartUpTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {
     hl::failWindow(true);
     EXPECT_EXIT(QuiltoMain(), testing::ExitedWithCode(1), "Quilto: cannot open the window: .+");
 }
+
+TEST_F(StartUpTest, TheWindowCarriesTheBuiltInIcon) {
+    writeSettings({1, 1, 1, 2, 0});
+    runUntilFirstFrameAndClose();
+    ASSERT_TRUE(hl::window().open);
+    EXPECT_EQ(hl::window().icon, "incbin::Images/Icon.png");
+    // a picture that is really built in and decodes, not just a name
+    const auto icon = plat::loadPicture(hl::window().icon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width, 128);
+    EXPECT_EQ(icon->height, 128);
+}

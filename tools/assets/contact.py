@@ -4,7 +4,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw
 
-from common import DOCS, IMAGES, FONTS
+from common import DOCS, IMAGES, FONTS, ROOT
 from PIL import ImageFont
 
 BG = (30, 33, 46)
@@ -108,6 +108,14 @@ def make_all():
     both = load("NewMenuSymbols.png").copy()
     both.alpha_composite(load("NewMenuTitles.png"))
     sheet.alpha_composite(both, (1060, 1402))
+    # the application icon: the window's and the menu's sizes up to 128
+    d.text((1580, 1380), "Icon.png 128×128; menu icons 16…64", font=f, fill=LABEL)
+    sheet.alpha_composite(load("Icon.png"), (1580, 1402))
+    x = 1720
+    for size in (64, 48, 32, 16):
+        icon = Image.open(os.path.join(ROOT, "packaging", "icons", "quilto-%d.png" % size)).convert("RGBA")
+        sheet.alpha_composite(icon, (x, 1402 + 128 - size))
+        x += size + 12
     # butterflies: 13 sheets at half size in a row of 4
     y0 = 1920
     d.text((20, y0), "Butterflies/0.png … 12.png, 480×420 each (4×3 frames of 120×140), shown at half size",

@@ -56,6 +56,7 @@ const Picture kPictures[] = {
     {"Images/NewMenuTitles-en.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewShowSolution-en.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu-en.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true, false},

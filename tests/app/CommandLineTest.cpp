@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include "app/Version.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::optional<CommandLineAnswer> answer(std::vector<std::string_view> arguments, Language language) {
+    return AnswerCommandLine(arguments, language);
+}
+
+}  // namespace
+
+TEST(CommandLineTest, NoArgumentsStartsTheGame) {
+    EXPECT_FALSE(answer({}, Language::German).has_value());
+    EXPECT_FALSE(answer({}, Language::English).has_value());
+}
+
+TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Language language;
+        int32_t exitCode;
+        const char* outStart;  // "" when nothing goes to standard output
+        const char* errLine;   // first line on standard error, "" for none
+    };
+    const std::string version = "quilto " + std::string(QuiltoVersion()) + "\n";
+    const Case cases[] = {
+        {{"--help"}, Language::German, 0, "Aufruf: quilto [--help | --version]\n", ""},
+        {{"--help"}, Language::English, 0, "Usage: quilto [--help | --version]\n", ""},
+        {{"--version"}, Language::German, 0, version.c_str(), ""},
+        {{"--version", "--help"}, Language::English, 0, version.c_str(), ""},  // the first decides
+        {{"--bogus"}, Language::German, 2, "", "quilto: unbekannte Option „--bogus“"},
+        {{"--bogus"}, Language::English, 2, "", "quilto: unknown option '--bogus'"},
+        {{"-h"}, Language::English, 2, "", "quilto: unknown option '-h'"},
+        {{"--help", "extra"}, Language::English, 2, "", "quilto: unknown option 'extra'"},
+        {{"--version="}, Language::English, 2, "", "quilto: unknown option '--version='"},
+        {{""}, Language::English, 2, "", "quilto: unknown option ''"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.empty() ? "" : std::string(c.arguments.front());
+        const auto got = answer(c.arguments, c.language);
+        ASSERT_TRUE(got.has_value()) << shown;
+        EXPECT_EQ(got->exitCode, c.exitCode) << shown;
+        if (std::string_view(c.outStart).empty()) {
+            EXPECT_EQ(got->out, "") << shown;
+        } else {
+            EXPECT_TRUE(got->out.starts_with(c.outStart)) << shown << ": " << got->out;
+        }
+        const std::string firstErr = got->err.substr(0, got->err.find('\n'));
+        EXPECT_EQ(firstErr, c.errLine) << shown;
+        if (c.exitCode == 2) {
+            // the second line is the usage hint, and nothing follows it
+            const std::string hint = got->err.substr(got->err.find('\n') + 1);
+            EXPECT_EQ(hint, c.language == Language::English ? "Usage: quilto [--help | --version]\n"
+                                                            : "Aufruf: quilto [--help | --version]\n")
+                << shown;
+        }
+    }
+}
+
+TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
+    for (const Language language : {Language::German, Language::English}) {
+        const auto help = answer({"--help"}, language);
+        ASSERT_TRUE(help.has_value());
+        for (const char* part : {"--help", "--version", "~/.Quilto.ini", "Quilto"}) {
+            EXPECT_NE(help->out.find(part), std::string::npos) << part;
+        }
+        EXPECT_EQ(help->err, "");
+    }
+    EXPECT_NE(answer({"--help"}, Language::English)->out.find("puzzle game"), std::string::npos);
+    EXPECT_NE(answer({"--help"}, Language::German)->out.find("Legespiel"), std::string::npos);
+}

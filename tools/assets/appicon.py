@@ -1,0 +1,95 @@
+"""The application icon: three trominoes of the piece colours in a 3 x 3 quilt, each square a glossy
+bevelled brick like Brick-2.png tinted in the game.  Drawn per size with the squares on whole pixels, so
+it stays crisp down to 16 px.  Writes assets/Images/Icon.png (the window icon, 128 px), the menu icons
+packaging/icons/quilto-<size>.png and the scalable packaging/icons/quilto.svg."""
+import os
+
+import cairo
+
+from common import IMAGES, ROOT, cairo_to_rgba, premul_downsample, save_png_rgba
+from pictures import rounded_rect
+
+ICONS = os.path.join(ROOT, "packaging", "icons")
+SIZES = [16, 32, 48, 64, 128, 256, 512]
+WINDOW_ICON = 128
+SS = 4
+
+# Rows of the puzzle's colour table (red, green, blue), one per piece, and the cells they cover.
+RED, GREEN, BLUE = (200, 0, 0), (0, 255, 0), (0, 0, 255)
+QUILT = [[RED, RED, GREEN],
+         [RED, GREEN, GREEN],
+         [BLUE, BLUE, BLUE]]
+
+
+def tinted(colour, v):
+    return tuple(c / 255.0 * v for c in colour)
+
+
+def brick(ctx, x, y, s, colour):
+    """One square at (x, y) of side s: dark rim, four bevel faces lit from the top left, a shaded face
+    and a gloss spot.  Proportions follow the 48 px game brick; the rim and bevel never go below a
+    pixel so the squares stay apart at 16 px."""
+    k = s / 48.0
+    rim = max(1.0, 1.5 * k)
+    bevel = max(1.0, 5.0 * k)
+    rounded_rect(ctx, x + 0.25, y + 0.25, s - 0.5, s - 0.5, max(0.8, 4.5 * k))
+    ctx.set_source_rgb(*tinted(colour, 0.32))
+    ctx.fill()
+    o, i = rim, rim + bevel
+    for pts, v in [([(o, o), (s - o, o), (s - i, i), (i, i)], 1.0),
+                   ([(o, o), (i, i), (i, s - i), (o, s - o)], 0.93),
+                   ([(s - o, o), (s - o, s - o), (s - i, s - i), (s - i, i)], 0.58),
+                   ([(o, s - o), (i, s - i), (s - i, s - i), (s - o, s - o)], 0.5)]:
+        ctx.move_to(x + pts[0][0], y + pts[0][1])
+        for px, py in pts[1:]:
+            ctx.line_to(x + px, y + py)
+        ctx.close_path()
+        # a touch of white in the lit faces: the game's colours at full strength would hide the bevel
+        lit = 0.35 * max(0.0, v - 0.9)
+        ctx.set_source_rgb(*[c + lit for c in tinted(colour, v)])
+        ctx.fill()
+    g = cairo.LinearGradient(0, y + i, 0, y + s - i)
+    g.add_color_stop_rgb(0, *tinted(colour, 0.88))
+    g.add_color_stop_rgb(1, *tinted(colour, 0.74))
+    ctx.rectangle(x + i, y + i, s - 2 * i, s - 2 * i)
+    ctx.set_source(g)
+    ctx.fill()
+    rg = cairo.RadialGradient(x + s * 0.3, y + s * 0.28, 0, x + s * 0.3, y + s * 0.28, s * 0.3)
+    rg.add_color_stop_rgba(0, 1, 1, 1, 0.55)
+    rg.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.rectangle(x + i, y + i, s - 2 * i, s - 2 * i)
+    ctx.set_source(rg)
+    ctx.fill()
+
+
+def draw(ctx, size):
+    cell = size // 3
+    offset = (size - 3 * cell) // 2
+    for row, colours in enumerate(QUILT):
+        for col, colour in enumerate(colours):
+            brick(ctx, offset + col * cell, offset + row * cell, cell, colour)
+
+
+def png(size, path):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, size * SS, size * SS)
+    ctx = cairo.Context(surf)
+    ctx.scale(SS, SS)
+    draw(ctx, size)
+    surf.flush()
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), SS), path)
+
+
+def svg(path):
+    size = 96  # a multiple of 3 and of 48: the squares and their bevels on whole units
+    surf = cairo.SVGSurface(path, size, size)
+    surf.set_document_unit(cairo.SVGUnit.PX)
+    draw(cairo.Context(surf), size)
+    surf.finish()
+
+
+def make_all():
+    os.makedirs(ICONS, exist_ok=True)
+    for size in SIZES:
+        png(size, os.path.join(ICONS, "quilto-%d.png" % size))
+    png(WINDOW_ICON, os.path.join(IMAGES, "Icon.png"))
+    svg(os.path.join(ICONS, "quilto.svg"))
