@@ -1,5 +1,7 @@
 #include "app/HelpExport.h"
 
+#include "app/Edition.h"
+
 #include "support/Fixture.h"
 
 #include <deque>
@@ -178,35 +180,34 @@ TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
 
 TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
     struct Case {
-        const char* lang;  // "" leaves LANG unset
+        Language language;  // as start-up chose it
         bool opens;
         const char* saying;  // a phrase of the box, in the player's language
     };
     const Case cases[] = {
-        {"", false, "Die Anleitung konnte nicht geöffnet werden"},
-        {"de_DE.UTF-8", false, "Die Anleitung konnte nicht geöffnet werden"},
-        {"en_US.UTF-8", false, "The manual could not be opened"},
-        {"en_US.UTF-8", true, nullptr},  // opened: no box
-        {"", true, nullptr},
+        {Language::German, false, "Die Anleitung konnte nicht geöffnet werden"},
+        {Language::English, false, "The manual could not be opened"},
+        {Language::English, true, nullptr},  // opened: no box
+        {Language::German, true, nullptr},
     };
     for (const auto& c : cases) {
         plat::headless::reset();
-        plat::registerBuiltinFile("Quilto-Referenz.html",
-                                  {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
+        const std::string name(EditionOf(c.language).manual);
+        plat::registerBuiltinFile(name, {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
         setEnvironment("TMPDIR", tmp.string());
-        if (*c.lang != '\0') setEnvironment("LANG", c.lang);
+        GameLanguage = c.language;
         plat::headless::failDocuments(!c.opens);
         ExportHelp();
         const auto& notices = plat::headless::noticesShown();
-        ASSERT_EQ(documentsOpened().size(), 1u) << c.lang;  // the opener is always tried first
+        ASSERT_EQ(documentsOpened().size(), 1u) << name;  // the opener is always tried first
         if (c.opens) {
-            EXPECT_TRUE(notices.empty()) << c.lang;
+            EXPECT_TRUE(notices.empty()) << name;
             continue;
         }
-        ASSERT_EQ(notices.size(), 1u) << c.lang;
+        ASSERT_EQ(notices.size(), 1u) << name;
         EXPECT_EQ(notices[0].title, "Quilto");
         EXPECT_NE(notices[0].text.find(c.saying), std::string::npos) << notices[0].text;
-        const std::string path = tmp.string() + "/Quilto-Referenz.html";
+        const std::string path = tmp.string() + "/" + name;
         EXPECT_TRUE(notices[0].text.ends_with("\n" + path)) << notices[0].text;
         EXPECT_EQ(contents(path), Manual);  // the path named holds the manual
     }
