@@ -25,7 +25,7 @@ cleanup() {
     stop_game
     if [ -f "$GAME_LOG" ] && grep -qE '^==[0-9]+==ERROR: |^SUMMARY: [A-Za-z]+Sanitizer|runtime error: ' "$GAME_LOG"; then
         echo "FAIL: a sanitizer reported an error in the game:" >&2
-        cat "$GAME_LOG" >&2
+        sed -n '/^==[0-9]*==ERROR: \|runtime error: /,$p' "$GAME_LOG" >&2
         rc=1
     fi
     rm -rf "$WORK"
