@@ -37,8 +37,8 @@ std::string freshSibling(const std::string& path, int attempt) {
     return path + std::string(FreshMark) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
 
-// The number `text` is written as exactly, the way std::to_string writes it
-// (so "007" or "+7" is nobody's pid), or -1.
+// `text` as a number when it reads exactly as std::to_string writes one (so
+// "007" or "+7" is nobody's pid), else -1.
 int64_t plainNumber(std::string_view text) {
     int64_t value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
