@@ -5,7 +5,8 @@
 #include <array>
 
 void ReadIniFile() {
-    const auto bytes = plat::readFile(ini_file_name);
+    // Five bytes at most: the path may name anything, /dev/zero included.
+    const auto bytes = plat::readFileStart(ini_file_name, 5);
     if (!bytes) return;
     const auto& b = *bytes;
     // The game never writes fewer than five bytes; a shorter file is damaged

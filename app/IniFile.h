@@ -3,7 +3,7 @@
 #pragma once
 
 // Reads the file into the five globals; whatever is missing or out of range
-// keeps its value.
+// keeps its value, and so does everything when the path is no regular file.
 void ReadIniFile();
 // Stops the music and writes the five globals. Registered as an end hook.
 void SaveIniFile();

@@ -172,10 +172,18 @@ enum class PathKind : uint8_t { None, File, Directory, Other };
 
 PathKind pathKind(const std::string& path);  // a link counts as Other, never followed
 std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+// At most maxBytes from the start of the regular file at path (a link is
+// followed). nullopt when there is none or it cannot be read; a FIFO, device,
+// socket or directory counts as none and is never waited on.
+std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes);
 // Creates a file that must not exist yet (never through a link) and writes bytes.
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes);
 // Writes bytes to a fresh file beside path and renames it over path.
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
+// Removes the fresh files replaceFile(path, …) left beside path in processes
+// that ended before renaming them: only regular files of this user, named the
+// way replaceFile names them, whose process no longer runs. Links stay.
+void removeStaleReplacements(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 std::string currentDirectory();

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs the Debian packages the game needs (and, with --test, those its
 # tests need) when they are missing, then configures and builds.
-# Usage: tools/setup.sh [--test] [BUILD_DIR]
+# Usage: tools/setup.sh [--test] [BUILD_DIR [CMAKE_ARGS...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 want_tests=0
 if [ "${1:-}" = "--test" ]; then want_tests=1; shift; fi
 build=${1:-build}
+[ $# -gt 0 ] && shift
 
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
@@ -59,5 +60,5 @@ werror=OFF
 [ "$want_tests" = 1 ] && werror=ON
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILTO_WERROR=$werror \
       -DQUILTO_TESTS=$([ "$want_tests" = 1 ] && echo ON || echo OFF) \
-      -DQUILTO_BENCH=$([ "$want_tests" = 1 ] && echo ON || echo OFF) >/dev/null
+      -DQUILTO_BENCH=$([ "$want_tests" = 1 ] && echo ON || echo OFF) "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,6 +1,21 @@
 #!/bin/bash
-# Set up, build (warnings are errors) and run the whole test suite.
+# Set up, build (warnings are errors) and run the whole test suite twice: as
+# the game ships, and built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (in build-sanitize), where a leak, an overflow or undefined behaviour fails
+# the test that met it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build-test
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+tools/setup.sh --test build-sanitize -DQUILTO_BENCH=OFF \
+    "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
+cc -shared -fPIC -O2 -Wall -Wextra -Werror -o build-sanitize/keep_gl_drivers.so tools/sanitizers/keep_gl_drivers.c
+
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+# Sequential with the first run: each keeps its end-to-end tests to itself.
+# The preloaded helper is plain code, so ASan must accept coming after it.
+ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 \
+LSAN_OPTIONS=suppressions=$PWD/tools/sanitizers/leaks.supp \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LD_PRELOAD=$PWD/build-sanitize/keep_gl_drivers.so \
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,10 +30,35 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
-// A name beside `path` that no other file has: path + ".tmp" + a counter.
+constexpr std::string_view FreshMark = ".tmp";
+
+// A name beside `path` that no other file has: path + ".tmp" + pid + "-" + a counter.
 std::string freshSibling(const std::string& path, int attempt) {
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return path + std::string(FreshMark) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
+
+// `text` as a number when it reads exactly as std::to_string writes one (so
+// "007" or "+7" is nobody's pid), else -1.
+int64_t plainNumber(std::string_view text) {
+    int64_t value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return -1;
+    return std::to_string(value) == text ? value : -1;
+}
+
+// The pid in a name freshSibling(base, …) gives, or -1 for any other name.
+int64_t writerOf(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return -1;
+    name.remove_prefix(base.size());
+    if (!name.starts_with(FreshMark)) return -1;
+    name.remove_prefix(FreshMark.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || plainNumber(name.substr(dash + 1)) < 0) return -1;
+    const int64_t pid = plainNumber(name.substr(0, dash));
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid : -1;
+}
+
+bool stillRunning(int64_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
@@ -60,6 +89,34 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
+std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes) {
+    // Non-blocking, so opening a FIFO without a writer returns at once; the
+    // descriptor's own fstat then decides, so nothing can be swapped in
+    // between a check and the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(maxBytes);
+    size_t done = 0;
+    while (done < maxBytes) {
+        const ssize_t n = ::read(fd, bytes.data() + done, maxBytes - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
@@ -84,6 +141,31 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
         return false;
     }
     return false;
+}
+
+void removeStaleReplacements(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty()) return;
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        ::close(fd);
+        return;
+    }
+    // Every check is made on the entry itself inside the opened directory,
+    // never through a link, and unlinkat removes a name, not what it names.
+    while (const dirent* entry = ::readdir(listing)) {
+        const int64_t writer = writerOf(entry->d_name, base);
+        if (writer < 0 || stillRunning(writer)) continue;
+        struct stat info {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(listing);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

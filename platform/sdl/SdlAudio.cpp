@@ -76,7 +76,8 @@ bool loadMixer() {
 }  // namespace sdl
 
 Sound::Native::~Native() {
-    if (sdl::tornDown || chunk == nullptr) return;
+    // Also after tear-down: SDL_Quit closes the device but frees no chunk.
+    if (chunk == nullptr) return;
     sdl::mix.freeChunk(chunk);  // halts the slots still playing it
 }
 

@@ -14,8 +14,9 @@ namespace plat {
 
 Picture::Native::~Native() {
     if (decoding.valid()) surface = decoding.get();
-    if (sdl::tornDown) return;  // SDL_Quit freed them already
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+    // SDL_Quit destroyed the textures with their renderer, but a surface is
+    // plain memory that only SDL_FreeSurface gives back.
+    if (texture != nullptr && !sdl::tornDown) SDL_DestroyTexture(texture);
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
 

@@ -2,8 +2,10 @@
 
 #include "support/Fixture.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
-#include <optional>
+#include <iterator>
 
 namespace {
 
@@ -33,38 +35,66 @@ protected:
 };
 
 TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
+    // What the settings path is: nothing, a file of bytes, a link to such a
+    // file, or something that is no file to read (whose initial values stay).
+    enum class Path { Missing, File, LinkToFile, LinkToDevZero, Fifo, Directory };
     struct Case {
         const char* what;
-        std::optional<std::vector<uint8_t>> file;  // nullopt: no file at all
+        Path path;
+        std::vector<uint8_t> bytes;
         Stored read;
     };
+    const Stored initial{1, 1, 1, 2, 7};
     const Case cases[] = {
-        {"missing", std::nullopt, {1, 1, 1, 2, 7}},
-        {"empty", std::vector<uint8_t>{}, {1, 1, 1, 2, 7}},
-        {"3 bytes", std::vector<uint8_t>{0, 0, 0}, {0, 0, 0, 2, 7}},
-        {"4 bytes", std::vector<uint8_t>{0, 1, 0, 6}, {0, 1, 0, 6, 7}},
-        {"5 bytes", std::vector<uint8_t>{1, 0, 1, 9, 12}, {1, 0, 1, 9, 12}},
-        {"6 bytes", std::vector<uint8_t>{0, 0, 1, 10, 3, 99}, {0, 0, 1, 10, 3}},
-        {"odd flags", std::vector<uint8_t>{2, 255, 7, 4, 0}, {2, 255, 7, 4, 0}},
-        {"level 0", std::vector<uint8_t>{1, 1, 1, 0, 5}, {1, 1, 1, 2, 5}},
-        {"level 1", std::vector<uint8_t>{1, 1, 1, 1, 5}, {1, 1, 1, 2, 5}},
-        {"level 11", std::vector<uint8_t>{1, 1, 1, 11, 5}, {1, 1, 1, 2, 5}},
-        {"level 255", std::vector<uint8_t>{1, 1, 1, 255, 5}, {1, 1, 1, 2, 5}},
-        {"picture 13", std::vector<uint8_t>{1, 1, 1, 3, 13}, {1, 1, 1, 3, 7}},
-        {"picture 200", std::vector<uint8_t>{1, 1, 1, 3, 200}, {1, 1, 1, 3, 7}},
+        {"missing", Path::Missing, {}, initial},
+        {"empty", Path::File, {}, initial},
+        {"3 bytes", Path::File, {0, 0, 0}, {0, 0, 0, 2, 7}},
+        {"4 bytes", Path::File, {0, 1, 0, 6}, {0, 1, 0, 6, 7}},
+        {"5 bytes", Path::File, {1, 0, 1, 9, 12}, {1, 0, 1, 9, 12}},
+        {"6 bytes", Path::File, {0, 0, 1, 10, 3, 99}, {0, 0, 1, 10, 3}},
+        {"odd flags", Path::File, {2, 255, 7, 4, 0}, {2, 255, 7, 4, 0}},
+        {"level 0", Path::File, {1, 1, 1, 0, 5}, {1, 1, 1, 2, 5}},
+        {"level 1", Path::File, {1, 1, 1, 1, 5}, {1, 1, 1, 2, 5}},
+        {"level 11", Path::File, {1, 1, 1, 11, 5}, {1, 1, 1, 2, 5}},
+        {"level 255", Path::File, {1, 1, 1, 255, 5}, {1, 1, 1, 2, 5}},
+        {"picture 13", Path::File, {1, 1, 1, 3, 13}, {1, 1, 1, 3, 7}},
+        {"picture 200", Path::File, {1, 1, 1, 3, 200}, {1, 1, 1, 3, 7}},
+        {"link to a file", Path::LinkToFile, {0, 0, 0, 5, 1}, {0, 0, 0, 5, 1}},
+        {"link to /dev/zero", Path::LinkToDevZero, {}, initial},
+        {"FIFO without a writer", Path::Fifo, {}, initial},
+        {"directory", Path::Directory, {}, initial},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetGlobals();
         ini_file_name = (home / ".Quilto.ini").string();
         BflyNr = 7;
-        std::filesystem::remove(ini_file_name);
-        if (c.file) writeBytes(ini_file_name, *c.file);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        switch (c.path) {
+            case Path::Missing: break;
+            case Path::File: writeBytes(ini_file_name, c.bytes); break;
+            case Path::LinkToFile:
+                writeBytes((home / "elsewhere").string(), c.bytes);
+                std::filesystem::create_symlink(home / "elsewhere", ini_file_name);
+                break;
+            case Path::LinkToDevZero: std::filesystem::create_symlink("/dev/zero", ini_file_name); break;
+            case Path::Fifo: ASSERT_EQ(::mkfifo(ini_file_name.c_str(), 0600), 0); break;
+            case Path::Directory: std::filesystem::create_directory(ini_file_name); break;
+        }
 
-        ReadIniFile();
+        ReadIniFile();  // a FIFO read that waited for a writer would hang here
         EXPECT_EQ(globalsNow(), c.read);
 
         SaveIniFile();
+        if (c.path == Path::Directory) {
+            // The fresh file cannot be renamed over a directory: nothing is
+            // written, and nothing is left behind either.
+            EXPECT_TRUE(std::filesystem::is_directory(ini_file_name));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);
+            continue;
+        }
+        EXPECT_FALSE(std::filesystem::is_symlink(ini_file_name));
         const auto written = plat::readFile(ini_file_name);
         ASSERT_TRUE(written.has_value());
         const std::vector<uint8_t> expected{c.read.music, c.read.sound, c.read.big,

@@ -13,18 +13,33 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/quilto-e2e.XXXXXX")
 GAME_PID=
 GAME_LOG=$WORK/game.log
 
-cleanup() {
+stop_game() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
         kill -KILL "$GAME_PID" 2>/dev/null
         wait "$GAME_PID" 2>/dev/null
     fi
+    GAME_PID=
+}
+
+# A sanitizer's report in the game's output fails the test, whatever the
+# script checked: in a sanitized build that is how a leak or overflow shows.
+cleanup() {
+    local rc=$?
+    stop_game
+    if [ -f "$GAME_LOG" ] && grep -qE '^==[0-9]+==ERROR: |^SUMMARY: [A-Za-z]+Sanitizer|runtime error: ' "$GAME_LOG"; then
+        echo "FAIL: a sanitizer reported an error in the game:" >&2
+        sed -n '/^==[0-9]*==ERROR: \|runtime error: /,$p' "$GAME_LOG" >&2
+        rc=1
+    fi
     rm -rf "$WORK"
+    exit "$rc"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     if [ -s "$GAME_LOG" ]; then echo "--- game output:" >&2; grep -v '^ALSA lib' "$GAME_LOG" >&2; fi
+    stop_game  # also when failing inside $(...), where the EXIT trap does not run
     exit 1
 }
 
@@ -43,9 +58,13 @@ fresh_home() {
 }
 
 # start_game [VAR=VALUE...]: the game in the background with HOME_DIR as HOME.
-# env restores SIGINT, which bash ignores in background jobs.
+# env restores SIGINT, which bash ignores in background jobs. The game gets a
+# session of its own (setsid execs in place: a background child of a script
+# leads no process group, so $! stays the game's pid) and no terminal input:
+# how the test command was started cannot touch it. In the caller's group, a
+# game stopped by a test drew SIGHUP when that group was orphaned meanwhile.
 start_game() {
-    env --default-signal=INT,QUIT HOME="$HOME_DIR" "$@" "$QUILTO" >>"$GAME_LOG" 2>&1 &
+    setsid env --default-signal=INT,QUIT HOME="$HOME_DIR" "$@" "$QUILTO" </dev/null >>"$GAME_LOG" 2>&1 &
     GAME_PID=$!
 }
 

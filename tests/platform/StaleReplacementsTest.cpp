@@ -1,0 +1,92 @@
+#include "platform/platform.h"
+
+#include "support/Fixture.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The pid of a process that has ended and been reaped.
+pid_t endedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+void writeFile(const std::filesystem::path& path) { std::ofstream(path) << "12345"; }
+
+}  // namespace
+
+class StaleReplacementsTest : public HeadlessTest {};
+
+TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceFileNamesThem) {
+    enum class Kind { File, OtherOwner, Link, Directory, Fifo };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool removed;
+    };
+    const std::string ended = std::to_string(endedPid());
+    const std::string self = std::to_string(::getpid());
+    const Case cases[] = {
+        {".Quilto.ini.tmp" + ended + "-0", Kind::File, true},
+        {".Quilto.ini.tmp" + ended + "-17", Kind::File, true},
+        {".Quilto.ini.tmp" + self + "-0", Kind::File, false},  // this process still writes
+        {".Quilto.ini.tmp1-0", Kind::File, false},             // a process that runs
+        {".Quilto.ini.tmp" + ended + "-1", Kind::Link, false},
+        {".Quilto.ini.tmp" + ended + "-2", Kind::Directory, false},
+        {".Quilto.ini.tmp" + ended + "-3", Kind::Fifo, false},
+        {".Quilto.ini.tmp" + ended + "-4", Kind::OtherOwner, false},
+        {".Quilto.ini.tmp" + ended, Kind::File, false},
+        {".Quilto.ini.tmp" + ended + "-", Kind::File, false},
+        {".Quilto.ini.tmp" + ended + "-0.bak", Kind::File, false},
+        {".Quilto.ini.tmp" + ended + "-05", Kind::File, false},
+        {".Quilto.ini.tmp0" + ended + "-0", Kind::File, false},
+        {".Quilto.ini.tmp+" + ended + "-0", Kind::File, false},
+        {".Quilto.ini.tmp-" + ended + "-0", Kind::File, false},
+        {".Quilto.ini.tmp99999999999999999999-0", Kind::File, false},
+        {"x.Quilto.ini.tmp" + ended + "-0", Kind::File, false},
+        {".Other.ini.tmp" + ended + "-0", Kind::File, false},
+        {".Quilto.ini", Kind::File, false},
+    };
+    const auto victim = home / "victim";
+    writeFile(victim);
+    for (const auto& c : cases) {
+        const auto path = home / c.name;
+        switch (c.kind) {
+            case Kind::File: writeFile(path); break;
+            case Kind::OtherOwner:
+                writeFile(path);
+                // Only root can give a file away; elsewhere the case is moot.
+                if (::geteuid() == 0) {
+                    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+                }
+                break;
+            case Kind::Link: std::filesystem::create_symlink(victim, path); break;
+            case Kind::Directory: std::filesystem::create_directory(path); break;
+            case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        }
+    }
+
+    plat::removeStaleReplacements((home / ".Quilto.ini").string());
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Kind::OtherOwner && ::geteuid() != 0) continue;
+        EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(victim));
+}
+
+TEST_F(StaleReplacementsTest, AMissingDirectoryIsNoError) {
+    plat::removeStaleReplacements((home / "gone" / ".Quilto.ini").string());
+    plat::removeStaleReplacements("");
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+}
