@@ -80,10 +80,13 @@ wait_window() {
     fail "no visible window titled Quilto within 10 s"
 }
 
-# Sets WIN_W, WIN_H and WIN_TITLE from the X server's view of window WID.
+# Sets WIN_X, WIN_Y (upper-left on the root), WIN_W, WIN_H and WIN_TITLE from
+# the X server's view of window WID.
 read_window() {
     local info
     info=$(xwininfo -id "$WID") || fail "xwininfo failed"
+    WIN_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$info")
     WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$info")
     WIN_TITLE=$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")

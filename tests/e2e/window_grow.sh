@@ -3,26 +3,17 @@
 # icon and stays wholly on the screen.
 source "$(dirname "$0")/lib.sh"
 
-# Sets WIN_X, WIN_Y, WIN_W and WIN_H: the window's place and size on the root.
-read_place() {
-    local info
-    info=$(xwininfo -id "$WID") || fail "xwininfo failed"
-    WIN_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
 read -r SCREEN_W SCREEN_H < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
 
 fresh_home 1 1 0 2 0  # the small window
 start_game
 wait_window
-read_place
+read_window
 [ "$WIN_W" = 504 ] && [ "$WIN_H" = 480 ] || fail "the small window is ${WIN_W}x${WIN_H}, not 504x480"
 xdotool windowmove --sync "$WID" $((SCREEN_W - WIN_W)) $((SCREEN_H - WIN_H)) ||
     xdotool windowmove "$WID" $((SCREEN_W - WIN_W)) $((SCREEN_H - WIN_H))
 sleep 0.3
-read_place
+read_window
 [ $((WIN_X + WIN_W)) = "$SCREEN_W" ] && [ $((WIN_Y + WIN_H)) = "$SCREEN_H" ] ||
     fail "the window did not move to the bottom-right corner: ${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}"
 
@@ -35,13 +26,13 @@ sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 
 for _ in $(seq 50); do
-    read_place
+    read_window
     [ "$WIN_W" != 504 ] && break
     sleep 0.1
 done
 [ "$WIN_W" = 756 ] && [ "$WIN_H" = 720 ] || fail "after the size icon the window is ${WIN_W}x${WIN_H}, not 756x720"
 sleep 0.3
-read_place
+read_window
 [ "$WIN_X" -ge 0 ] && [ "$WIN_Y" -ge 0 ] &&
     [ $((WIN_X + WIN_W)) -le "$SCREEN_W" ] && [ $((WIN_Y + WIN_H)) -le "$SCREEN_H" ] ||
     fail "the grown window ${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y} leaves the ${SCREEN_W}x${SCREEN_H} screen"

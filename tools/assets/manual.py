@@ -42,6 +42,27 @@ def icon_uri(frame, size=56):
     return "data:image/png;base64," + base64.b64encode(buf.getvalue()).decode("ascii")
 
 
+def level_rows(levels, thousands, time_words):
+    rows = []
+    for i, (name, n) in enumerate(levels):
+        ms = 8000 + 7000 * 2 ** (n - 2)
+        rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
+                    "<td class=\"num\">%s ms</td><td>%s</td></tr>"
+                    % (i + 1, name, n, format(ms, ",").replace(",", thousands), time_words(ms)))
+    return rows
+
+
+def icon_rows(icons):
+    """icons: (frame, name, text[, second frame]) for each row of the icon table."""
+    rows = []
+    for entry in icons:
+        imgs = '<img alt="" src="%s">' % icon_uri(entry[0])
+        if len(entry) > 3:
+            imgs += ' <img alt="" src="%s">' % icon_uri(entry[3])
+        rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, entry[1], entry[2]))
+    return rows
+
+
 CSS = """
 :root { --ink:#222a3a; --soft:#5a6478; --accent:#6a3fd0; --gold:#d99a12; --paper:#fbfaf7; }
 * { box-sizing: border-box; }
@@ -73,12 +94,7 @@ footer { text-align:center; color:#9aa3b8; font-size:.85rem; padding-bottom:2rem
 
 
 def build():
-    lv_rows = []
-    for i, (name, n) in enumerate(LEVELS):
-        ms = 8000 + 7000 * 2 ** (n - 2)
-        lv_rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
-                       "<td class=\"num\">%s ms</td><td>%s</td></tr>"
-                       % (i + 1, name, n, format(ms, ",").replace(",", "."), time_text(ms)))
+    lv_rows = level_rows(LEVELS, ".", time_text)
     icons = [
         (0, "Neuanfang", "Beginnt wieder mit der ersten Stufe (Anfänger, 2 Teile)."),
         (1, "Musik aus / Musik an", "Schaltet die Hintergrundmusik aus oder wieder ein. "
@@ -89,12 +105,6 @@ def build():
         (4, "Hilfe/Infos", "Öffnet diese Anleitung im Standardprogramm des Systems."),
         (5, "Beenden", "Beendet das Spiel; die Einstellungen werden gespeichert."),
     ]
-    icon_rows = []
-    for entry in icons:
-        imgs = '<img alt="" src="%s">' % icon_uri(entry[0])
-        if len(entry) > 3:
-            imgs += ' <img alt="" src="%s">' % icon_uri(entry[3])
-        icon_rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, entry[1], entry[2]))
 
     html = """<!DOCTYPE html>
 <html lang="de">
@@ -197,18 +207,13 @@ die Instrumentenklänge stammen aus dem Soundfont FluidR3_GM (MIT-Lizenz), die S
 <footer>Quilto · Anleitung · das Quilto-Team</footer>
 </body>
 </html>
-""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows)}
+""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows(icons))}
     with open(os.path.join(ASSETS, "Quilto-Referenz.html"), "w", encoding="utf-8", newline="\n") as f:
         f.write(html)
 
 
 def build_en():
-    lv_rows = []
-    for i, (name, n) in enumerate(LEVELS_EN):
-        ms = 8000 + 7000 * 2 ** (n - 2)
-        lv_rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
-                       "<td class=\"num\">%s ms</td><td>%s</td></tr>"
-                       % (i + 1, name, n, format(ms, ","), time_text_en(ms)))
+    lv_rows = level_rows(LEVELS_EN, ",", time_text_en)
     icons = [
         (0, "Start over", "Starts again at the first level (Rookie, 2 pieces)."),
         (1, "Music off / Music on", "Switches the background music off or back on. "
@@ -219,12 +224,6 @@ def build_en():
         (4, "Help/Info", "Opens this manual in the system's default application."),
         (5, "Quit", "Ends the game; the settings are saved."),
     ]
-    icon_rows = []
-    for entry in icons:
-        imgs = '<img alt="" src="%s">' % icon_uri(entry[0])
-        if len(entry) > 3:
-            imgs += ' <img alt="" src="%s">' % icon_uri(entry[3])
-        icon_rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, entry[1], entry[2]))
 
     html = """<!DOCTYPE html>
 <html lang="en">
@@ -326,7 +325,7 @@ the instrument sounds come from the FluidR3_GM soundfont (MIT licence), the voic
 <footer>Quilto · Manual · the Quilto team</footer>
 </body>
 </html>
-""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows)}
+""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows(icons))}
     with open(os.path.join(ASSETS, "Quilto-Reference.html"), "w", encoding="utf-8", newline="\n") as f:
         f.write(html)
 
