@@ -30,6 +30,7 @@ void processEvents() {
             case SDL_QUIT: b.quitRequested = true; break;
             case SDL_MOUSEWHEEL: b.wheel += wheelSteps(event.wheel); break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
+            case SDL_WINDOWEVENT: noteWindowEvent(event.window.event); break;
             default: break;
         }
     }

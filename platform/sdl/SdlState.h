@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
 
 #include <SDL.h>
@@ -59,6 +60,15 @@ struct Backend {
     bool quitRequested = false;
 
     std::vector<std::function<void()>> endHooks;
+
+    // This frame's drawing and the one on the screen: an equal frame is not
+    // rendered again. QUILTO_DRAW_EVERY_FRAME=1 draws every frame at once,
+    // unsnapped, as a reference for the pixels.
+    DrawList frame;
+    DrawList onScreen;
+    int32_t redrawsOwed = 0;  // presents that render whatever their list holds
+    bool drawEveryFrame = false;
+    bool keptAFrame = false;  // reported once under QUILTO_TIMING=1
 };
 
 Backend& backend();
@@ -67,6 +77,9 @@ Backend& backend();
 bool ensureVideo();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
+// A window event from the queue: one that may have lost the window's pixels
+// makes the next presents render.
+void noteWindowEvent(uint8_t event);
 // The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
 // QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.

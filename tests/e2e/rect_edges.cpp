@@ -1,0 +1,68 @@
+// A still pattern of filled rectangles whose edges fall at awkward fractions
+// of a pixel (near pixel centres, near the rasteriser's 1/256 steps, scaled,
+// growing upward, half transparent), drawn through the SDL backend every
+// frame. Prints "ready" once many equal frames have been presented and runs
+// until asked to quit. rect_edges.sh screenshots it with and without the
+// backend keeping equal frames.
+#include "platform/platform.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int32_t Size = 512;
+constexpr int32_t Cell = 16;
+
+// Fractions next to where coverage changes: pixel centres (0.5) and the
+// rasteriser's rounding to 1/256 around them.
+constexpr std::array<float, 12> Awkward{0.0f,          0.5f,          0.5f - 1.0f / 512, 0.5f + 1.0f / 512,
+                                        0.5f + 1.0f / 1024, 0.5f - 1.0f / 1024, 0.5f + 3.0f / 1024,
+                                        0.5f - 3.0f / 1024, 1.0f / 512, 1.0f - 1.0f / 512, 0.25f, 0.75f};
+
+void drawPattern() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    plat::useTurn(0.0f);
+    plat::useZoom(1.0f, 1.0f);
+    plat::useOpacity(1.0f);
+    plat::useColour(30, 40, 50);
+    plat::fillRect(0.0f, 0.0f, Size, Size);
+    int32_t k = 0;
+    for (int32_t row = 0; row < Size / Cell; ++row) {
+        for (int32_t column = 0; column < Size / Cell; ++column, ++k) {
+            // The first cells take the awkward fractions in every pairing,
+            // the rest random ones.
+            const auto pick = [&](int32_t i) { return k < 144 ? Awkward[static_cast<size_t>(i) % Awkward.size()] : unit(random); };
+            const float fx = pick(k), fy = pick(k / 12), fw = pick(k + 5), fh = pick(k / 12 + 7);
+            const float zoom = k % 3 == 0 ? 0.75f : 1.0f;
+            const float up = k % 2 == 0 ? 1.0f : -1.0f;
+            plat::useZoom(zoom, zoom);
+            plat::useColour(static_cast<uint8_t>(90 + k % 160), 220, static_cast<uint8_t>(255 - k % 200));
+            plat::useOpacity(k % 4 == 0 ? 0.6f : 1.0f);
+            const float x = static_cast<float>(column * Cell + 2) + fx;
+            const float y = static_cast<float>(row * Cell + (up > 0 ? 2 : 14)) + fy;
+            plat::fillRect(x, y, (9.0f + fw) / zoom, up * (9.0f + fh) / zoom);
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    plat::nameWindow("Quilto rect edges");
+    if (!plat::openWindow(Size, Size)) {
+        std::fprintf(stderr, "rect_edges: no window: %s\n", plat::windowError().c_str());
+        return 1;
+    }
+    for (int32_t frame = 0; frame < 60 * 60 && !plat::takeQuitRequest(); ++frame) {
+        drawPattern();
+        plat::presentFrame();
+        if (frame == 30) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
