@@ -93,6 +93,11 @@ struct plat::Picture::Native {
     std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
     SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel's alpha is 255: blending changes nothing
+    // The whole picture drawn once at scale (scaledX, scaledY), to be copied
+    // pixel for pixel instead of filtered again every frame.
+    SDL_Texture* scaled = nullptr;
+    float scaledX = 0.0f, scaledY = 0.0f;
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;

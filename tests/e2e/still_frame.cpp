@@ -1,9 +1,11 @@
-// A still pattern of filled rectangles whose edges fall at awkward fractions
-// of a pixel (near pixel centres, near the rasteriser's 1/256 steps, scaled,
-// growing upward, half transparent), drawn through the SDL backend every
-// frame. Prints "ready" once many equal frames have been presented and runs
-// until asked to quit. rect_edges.sh screenshots it with and without the
-// backend keeping equal frames.
+// A still frame drawn through the SDL backend every frame: an opaque picture
+// at a whole-pixel double scale, at a fractional scale and position and at
+// scale 1, then filled rectangles whose edges fall at awkward fractions of a
+// pixel (near pixel centres, near the rasteriser's 1/256 steps, scaled,
+// growing upward, half transparent). Prints "ready" once many equal frames
+// have been presented and runs until asked to quit. still_frame.sh
+// screenshots it with and without the backend's shortcuts.
+//   still_frame OPAQUE_PICTURE
 #include "platform/platform.h"
 
 #include <array>
@@ -21,14 +23,26 @@ constexpr std::array<float, 12> Awkward{0.0f,          0.5f,          0.5f - 1.0
                                         0.5f + 1.0f / 1024, 0.5f - 1.0f / 1024, 0.5f + 3.0f / 1024,
                                         0.5f - 3.0f / 1024, 1.0f / 512, 1.0f - 1.0f / 512, 0.25f, 0.75f};
 
-void drawPattern() {
+void drawPictures(const plat::Picture& opaque) {
+    plat::useTurn(0.0f);
+    plat::useOpacity(1.0f);
+    plat::useColour(255, 255, 255);
+    plat::useZoom(2.0f, 2.0f);
+    plat::drawPicture(opaque, -100.0f, -60.0f);
+    plat::useZoom(0.37f, 0.41f);
+    plat::drawPicture(opaque, 20.3f, 30.7f);
+    plat::useZoom(1.0f, 1.0f);
+    plat::drawPicture(opaque, 300.0f, 260.0f);
+    plat::useColour(200, 150, 255);
+    plat::drawPicture(opaque, 250.5f, 300.25f);
+}
+
+void drawRectangles() {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     plat::useTurn(0.0f);
     plat::useZoom(1.0f, 1.0f);
     plat::useOpacity(1.0f);
-    plat::useColour(30, 40, 50);
-    plat::fillRect(0.0f, 0.0f, Size, Size);
     int32_t k = 0;
     for (int32_t row = 0; row < Size / Cell; ++row) {
         for (int32_t column = 0; column < Size / Cell; ++column, ++k) {
@@ -41,6 +55,7 @@ void drawPattern() {
             plat::useZoom(zoom, zoom);
             plat::useColour(static_cast<uint8_t>(90 + k % 160), 220, static_cast<uint8_t>(255 - k % 200));
             plat::useOpacity(k % 4 == 0 ? 0.6f : 1.0f);
+            if (k % 5 == 0) continue;  // some background left bare
             const float x = static_cast<float>(column * Cell + 2) + fx;
             const float y = static_cast<float>(row * Cell + (up > 0 ? 2 : 14)) + fy;
             plat::fillRect(x, y, (9.0f + fw) / zoom, up * (9.0f + fh) / zoom);
@@ -50,14 +65,25 @@ void drawPattern() {
 
 }  // namespace
 
-int main() {
-    plat::nameWindow("Quilto rect edges");
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: still_frame OPAQUE_PICTURE\n");
+        return 2;
+    }
+    plat::nameWindow("Quilto still frame");
     if (!plat::openWindow(Size, Size)) {
-        std::fprintf(stderr, "rect_edges: no window: %s\n", plat::windowError().c_str());
+        std::fprintf(stderr, "still_frame: no window: %s\n", plat::windowError().c_str());
+        return 1;
+    }
+    plat::useMaskColour(255, 0, 255);
+    const auto opaque = plat::loadPicture(argv[1]);
+    if (!opaque) {
+        std::fprintf(stderr, "still_frame: cannot load %s\n", argv[1]);
         return 1;
     }
     for (int32_t frame = 0; frame < 60 * 60 && !plat::takeQuitRequest(); ++frame) {
-        drawPattern();
+        drawPictures(*opaque);
+        drawRectangles();
         plat::presentFrame();
         if (frame == 30) {
             std::printf("ready\n");
