@@ -94,6 +94,14 @@ bool drawScaledCopy(const Picture& picture, float x, float y) {
     const float w = static_cast<float>(picture.width) * d.scaleX;
     const float h = static_cast<float>(picture.height) * d.scaleY;
     if (!whole(left) || !whole(top) || !whole(w) || !whole(h)) return false;
+    // Made the second time: filtering it once more costs about a frame,
+    // which the very first frame of the program should not wait for.
+    auto& native = *picture.native;
+    if (native.scaled == nullptr && (native.seenX != d.scaleX || native.seenY != d.scaleY)) {
+        native.seenX = d.scaleX;
+        native.seenY = d.scaleY;
+        return false;
+    }
     SDL_Texture* scaled =
         sdl::scaledTextureOf(picture, d.scaleX, d.scaleY, static_cast<int32_t>(w), static_cast<int32_t>(h));
     if (scaled == nullptr) return false;

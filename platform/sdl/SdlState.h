@@ -98,6 +98,7 @@ struct plat::Picture::Native {
     // pixel for pixel instead of filtered again every frame.
     SDL_Texture* scaled = nullptr;
     float scaledX = 0.0f, scaledY = 0.0f;
+    float seenX = 0.0f, seenY = 0.0f;  // the scale it was last drawn at directly
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
