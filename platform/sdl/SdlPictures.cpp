@@ -130,9 +130,18 @@ SDL_Surface* decodePicture(std::span<const uint8_t> bytes, const std::array<uint
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (decoded == nullptr) return nullptr;
-    if (decoded->format->format == TextureFormat) return decoded;
-    SDL_Surface* ready = hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0)
-                                           : keyedOnMask(decoded, mask);
+    // Only keying finds a picture opaque; one with alpha of its own counts as blended.
+    if (decoded->format->format == TextureFormat) {
+        SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_BLEND);
+        return decoded;
+    }
+    SDL_Surface* ready = nullptr;
+    if (hasAlpha(decoded)) {
+        ready = SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0);
+        if (ready != nullptr) SDL_SetSurfaceBlendMode(ready, SDL_BLENDMODE_BLEND);
+    } else {
+        ready = keyedOnMask(decoded, mask);
+    }
     SDL_FreeSurface(decoded);
     return ready;
 }
