@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     // while it is compared, so a texture pointer names one set of pixels.
     void quad(std::shared_ptr<const void> keep, SDL_Texture* texture, SDL_BlendMode blend,
               const std::array<SDL_Vertex, 4>& corners);
-    void submit(SDL_Renderer* renderer) const;
+    // The operations from `first` on, in order.
+    void submit(SDL_Renderer* renderer, size_t first = 0) const;
     // One quad straight to the renderer, as the list submits it.
     static void submitQuad(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                            const std::array<SDL_Vertex, 4>& corners);
@@ -27,6 +29,7 @@ public:
     bool operator==(const DrawList& other) const;
 
 private:
+    friend class StableLayer;
     struct Op {
         bool clear = false;
         SDL_Color colour{};
@@ -37,6 +40,23 @@ private:
         bool operator==(const Op& other) const;
     };
     std::vector<Op> ops_;
+};
+
+// The part that recent frames began with alike, rendered once into a texture
+// of the window's size: a frame that starts with it draws that texture and
+// only the rest of its list. Used only when the part begins by covering the
+// whole window, so the texture holds exactly what the window would.
+class StableLayer {
+public:
+    void submit(SDL_Renderer* renderer, const DrawList& frame, const DrawList& previous);
+
+private:
+    bool build(SDL_Renderer* renderer, const DrawList& frame, size_t count, int width, int height);
+
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    DrawList ops_;
+    size_t lastCommon_ = 0;
 };
 
 }  // namespace plat::sdl

@@ -66,6 +66,7 @@ struct Backend {
     // unsnapped, as a reference for the pixels.
     DrawList frame;
     DrawList onScreen;
+    StableLayer layer;
     int32_t redrawsOwed = 0;  // presents that render whatever their list holds
     bool drawEveryFrame = false;
     bool keptAFrame = false;  // reported once under QUILTO_TIMING=1

@@ -135,7 +135,7 @@ void presentFrame() {
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
     // An equal frame is left on the screen: no render, no swap, same pacing.
     if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
-        b.frame.submit(b.renderer);
+        b.layer.submit(b.renderer, b.frame, b.onScreen);
         // Mapped right before the first swap: a frame swapped while the window
         // is still unmapped is lost under GLX and the window would stay black.
         const bool first = !b.shown;

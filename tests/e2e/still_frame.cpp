@@ -8,6 +8,7 @@
 //   still_frame OPAQUE_PICTURE
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -29,7 +30,7 @@ void drawPictures(const plat::Picture& opaque) {
     plat::useColour(255, 255, 255);
     plat::useZoom(2.0f, 2.0f);
     plat::drawPicture(opaque, -100.0f, -60.0f);
-    plat::useZoom(0.37f, 0.41f);
+    plat::useZoom(0.37f, 0.43f);
     plat::drawPicture(opaque, 20.3f, 30.7f);
     plat::useZoom(1.0f, 1.0f);
     plat::drawPicture(opaque, 300.0f, 260.0f);
@@ -84,8 +85,18 @@ int main(int argc, char** argv) {
     for (int32_t frame = 0; frame < 60 * 60 && !plat::takeQuitRequest(); ++frame) {
         drawPictures(*opaque);
         drawRectangles();
+        // Its lower edge meets pixel centres exactly.
+        plat::useColour(255, 255, 255);
+        plat::useZoom(0.37f, 0.41f);
+        plat::drawPicture(*opaque, 300.3f, 30.7f);
+        // Moving at first, then still: the frames before it stops share
+        // everything else, which the backend may draw from a layer.
+        plat::useZoom(1.0f, 1.0f);
+        plat::useTurn(static_cast<float>(std::min(frame, 40)) * 2.5f);
+        plat::useOpacity(0.8f);
+        plat::drawPicture(*opaque, 100.0f + static_cast<float>(std::min(frame, 40)) * 3.3f, 200.0f);
         plat::presentFrame();
-        if (frame == 30) {
+        if (frame == 60) {
             std::printf("ready\n");
             std::fflush(stdout);
         }

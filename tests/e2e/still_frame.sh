@@ -3,7 +3,8 @@
 # shortcuts (equal frames kept on the screen, rectangle edges snapped to whole
 # pixels, opaque pictures unblended, a scaled copy filtered once) as when it
 # draws every frame plainly (QUILTO_DRAW_EVERY_FRAME=1).
-# $3: the still_frame program.
+# $3: the still_frame program. With STILL_KEEP set to a directory, both
+# screenshots are copied there.
 source "$(dirname "$0")/lib.sh"
 STILL=${3:?usage: $0 QUILTO XCLOSE STILL_FRAME}
 need_asset Images/Background-504x480.jpg
@@ -30,6 +31,7 @@ shoot drawn QUILTO_DRAW_EVERY_FRAME=1
 [ "$KEPT" = 0 ] || fail "with QUILTO_DRAW_EVERY_FRAME=1 a frame was kept instead of drawn"
 shoot kept
 [ "$KEPT" = 1 ] || fail "equal frames were drawn again instead of kept"
+[ -n "${STILL_KEEP:-}" ] && cp "$WORK"/drawn.png "$WORK"/kept.png "$STILL_KEEP"/
 cmp -s "$WORK/drawn.rgb" "$WORK/kept.rgb" ||
     fail "pixels differ: $(compare -metric AE "$WORK/drawn.png" "$WORK/kept.png" null: 2>&1) of them"
 echo "the frame with every shortcut shows the same $(stat -c %s "$WORK/kept.rgb") bytes as frames drawn every time"
