@@ -1,8 +1,9 @@
 #!/bin/bash
 # A still frame shows exactly the same pixels when the backend takes its
 # shortcuts (equal frames kept on the screen, rectangle edges snapped to whole
-# pixels, opaque pictures unblended, a scaled copy filtered once) as when it
-# draws every frame plainly (QUILTO_DRAW_EVERY_FRAME=1).
+# pixels, opaque pictures unblended, a scaled copy filtered once, the frames'
+# common first part drawn from a layer) as when it draws every frame plainly
+# (QUILTO_DRAW_EVERY_FRAME=1).
 # $3: the still_frame program. With STILL_KEEP set to a directory, both
 # screenshots are copied there.
 source "$(dirname "$0")/lib.sh"
