@@ -122,46 +122,57 @@ void performIcon(int32_t chosen) {
     }
 }
 
-void drawLevelTitle(const plat::PictureRef& titles) {
+}  // namespace
+
+void DrawTitleBackdrop() {
     const float s = GlobalScale;
+    DrawBackground();
+    if (TimeLen >= 1.0f) TimeLen = 1.0f;
+    DrawTimeBar(PlayRampColour(TimeLen));
+    plat::useColour(255, 255, 255);
+    if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
+}
+
+void DrawLevelTitle(bool glowing) {
+    const float s = GlobalScale;
+    const auto& titles = glowing ? LevelTitlesGlow : LevelTitles;
     if (titles) plat::drawPicture(*titles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
 }
 
-}  // namespace
+int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
+    const int32_t chosen = HiddenMacDock->show(SlideMs, HoldMs);
+    if (shower) shower->draw();
+    const float s = GlobalScale;
+    plat::useZoom(s, s);
+    plat::useOpacity(1.0f);
+    for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx) {
+        if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
+    }
+    plat::useTurn(0.0f);
+    return chosen;
+}
 
 void Menu() {
     const std::shared_ptr<TStarShower> shower = applyLevelRules();
     for (;;) {
-        const float s = GlobalScale;
         Action->update();
-        DrawBackground();
-        if (TimeLen >= 1.0f) TimeLen = 1.0f;
-        DrawTimeBar(PlayRampColour(TimeLen));
-        plat::useColour(255, 255, 255);
-        if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
+        DrawTitleBackdrop();
         StartButton->update();
         if (StartButton->activ != 0 || Action->Enter == 1) {
-            drawLevelTitle(LevelTitlesGlow);
+            DrawLevelTitle(true);
             if (StartButton->activ == 4 || Action->Enter == 1) {
                 startPuzzle();
                 return;
             }
         } else {
-            drawLevelTitle(LevelTitles);
+            DrawLevelTitle(false);
             if (Action->Escape == 1) {
                 WaitUntilReleased({plat::key::Escape});
                 const Edition& edition = CurrentEdition();
                 if (plat::askYesNo(edition.quitQuestion, edition.yes, edition.no)) plat::endProgram();
             }
         }
-        const int32_t chosen = HiddenMacDock->show(SlideMs, HoldMs);
-        if (shower) shower->draw();
-        plat::useZoom(s, s);
-        plat::useOpacity(1.0f);
-        for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx) {
-            if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
-        }
-        plat::useTurn(0.0f);
+        const int32_t chosen = DrawTitleEffects(shower);
         plat::presentFrame();
         if (chosen >= 0) performIcon(chosen);
         plat::useColour(255, 255, 255);

@@ -66,15 +66,16 @@ void QuiltoMain() {
     if (SoundOn == 0) HiddenMacDock->Imitat->FrameIndex[2] = 7;
     if (BigSize == 0) HiddenMacDock->Imitat->FrameIndex[3] = 8;
 
+    // Decoded while the window opens.
+    plat::useMaskColour(255, 0, 255);
+    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
+    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
         std::exit(1);
     }
     plat::useBlend(plat::Blend::Alpha);
     plat::useZoom(s, s);
-    plat::useMaskColour(255, 0, 255);
-    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
-    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
 
     // One title frame at once, so the window is not blank while the sounds decode.
     plat::useZoom(2.0f * s, 2.0f * s);

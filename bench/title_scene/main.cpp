@@ -1,11 +1,14 @@
 // The title screen's heaviest scene in a real window: 471 stars of the top
 // level's shower held near their peak, three butterflies and the icon bar
-// (magnified when the pointer is over it). Prints one line of figures:
+// (magnified when the pointer is over it), drawn by the menu's own frame
+// code. Prints one line of figures:
 //   title_scene fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
 // busy = the frame's own work: building it plus the present, without the
 // pacing sleep (reconstructed with the backend's own schedule).
+#include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/Menu.h"
 #include "effects/TBfly.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TStarShower.h"
@@ -15,36 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-void drawTitleScreen(const std::shared_ptr<TStarShower>& shower) {
-    const float s = GlobalScale;
-    plat::useColour(255, 255, 255);
-    plat::useOpacity(1.0f);
-    plat::useZoom(2.0f * s, 2.0f * s);
-    if (Background) plat::drawPicture(*Background, 0.0f, 0.0f);
-    plat::useZoom(s, s);
-    plat::useColour(0, 200, 0);
-    plat::fillRect(static_cast<float>(screen_size), static_cast<float>(screen_size), static_cast<float>(cell_size),
-                   -static_cast<float>(screen_size) * 0.6f);
-    plat::useColour(255, 255, 255);
-    if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
-    if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
-    if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, 8);
-    HiddenMacDock->show(1200, 2400);
-    plat::useZoom(s, s);
-    shower->draw();
-    plat::useZoom(s, s);
-    plat::useOpacity(1.0f);
-    plat::useColour(255, 255, 255);
-    for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) {
-        if (Bfly[static_cast<size_t>(Bflyidx)]) Bfly[static_cast<size_t>(Bflyidx)]->show();
-    }
-    plat::useTurn(0.0f);
-}
-
-}  // namespace
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
@@ -55,14 +29,15 @@ int main(int argc, char** argv) {
     cell_size = 48;
     screen_size = cell_size * cell_count;
     BrickTotalCount = 10;
+    TimeLen = 0.6f;  // the last puzzle's bar, part filled
     SoundOn = 0;
     plat::seedRandom(plat::clockMs());
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
-    LevelTitles = plat::loadPicture("incbin::Images/NewLevelTitles.jpg", 522, 104, 9);
+    LevelTitles = plat::loadPicture(CurrentEdition().levelTitles, 522, 104, 9);
     StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
     if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          "incbin::Images/NewMenuTitles.png", true);
+                                          CurrentEdition().iconCaptions, true);
     plat::nameWindow("Quilto title scene");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
@@ -91,7 +66,10 @@ int main(int argc, char** argv) {
         for (const auto& b : Bfly) {
             if (b && (b->act == 4 || b->act == 5)) b->wait_per = 0;
         }
-        drawTitleScreen(shower);
+        // The menu's own frame, unlit level title, as the player sees it.
+        DrawTitleBackdrop();
+        DrawLevelTitle(false);
+        DrawTitleEffects(shower);
         const int64_t call = nowMicros();
         const int64_t due = schedule.due(call);
         plat::presentFrame();

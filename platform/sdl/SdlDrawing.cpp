@@ -1,11 +1,13 @@
 // The drawing state machine. Pictures and rectangles are both one quad under
 // the current transform, drawn with SDL_RenderGeometry so that rotation,
-// mirroring, tint and alpha need no special cases.
+// mirroring, tint and alpha need no special cases. Quads are gathered into the
+// frame's list and submitted at the present (SdlWindow.cpp).
 #include "platform/sdl/SdlPictures.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace plat {
 
@@ -39,21 +41,77 @@ SDL_BlendMode blendMode() {
     return backend().draw.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Where the rasteriser puts a rectangle edge at `e`: it moves vertices to
+// 1/256 of a pixel and covers the pixel centres between the edges, the left
+// and the lower edge inclusive. Edges moved to that whole pixel cover the
+// same pixels, and a bar that grows by less than a pixel stays equal.
+double fixedPoint(float e) { return static_cast<double>(std::lrint((e - 0.5f) * 256.0f)) / 256.0; }
+float columnEdge(float e) { return static_cast<float>(std::ceil(fixedPoint(e))); }
+float rowEdge(float e) { return static_cast<float>(std::floor(fixedPoint(e)) + 1.0); }
+
 // Quad over the frame rectangle (left, top)-(right, bottom) in handle-relative
-// units, with texture coordinates (u0, v0)-(u1, v1).
-void drawQuad(SDL_Texture* texture, float x, float y, float left, float top, float right, float bottom,
-              float u0, float v0, float u1, float v1) {
+// units, with texture coordinates (u0, v0)-(u1, v1), gathered into the frame.
+// An opaque texture drawn at full opacity replaces what is below it exactly
+// as blending would, without reading it.
+void drawQuad(std::shared_ptr<const void> keep, SDL_Texture* texture, bool opaque, float x, float y, float left,
+              float top, float right, float bottom, float u0, float v0, float u1, float v1) {
+    auto& b = backend();
     const SDL_Color colour = vertexColour();
     const Transform t = Transform::current();
-    const std::array<SDL_Vertex, 4> vertices{{
+    std::array<SDL_Vertex, 4> corners{{
         {t.place(x, y, left, top), colour, {u0, v0}},
         {t.place(x, y, right, top), colour, {u1, v0}},
         {t.place(x, y, right, bottom), colour, {u1, v1}},
         {t.place(x, y, left, bottom), colour, {u0, v1}},
     }};
-    static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(backend().renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (b.drawEveryFrame) {
+        sdl::DrawList::submitQuad(b.renderer, texture, blendMode(), corners);
+        return;
+    }
+    if (texture == nullptr && t.sin == 0.0f) {
+        for (auto& corner : corners) corner.position = {columnEdge(corner.position.x), rowEdge(corner.position.y)};
+    }
+    const bool replaces = opaque && b.draw.blend == Blend::Alpha && colour.a == 255;
+    b.frame.quad(std::move(keep), texture, replaces ? SDL_BLENDMODE_NONE : blendMode(), corners);
+}
+
+bool whole(float v) { return std::floor(v) == v; }
+
+// A whole opaque picture drawn untinted, unturned and enlarged or reduced
+// onto whole pixels is copied from its once-filtered scaled texture: the
+// same pixels for a fraction of the filtering. False when it does not apply.
+bool drawScaledCopy(const Picture& picture, float x, float y) {
+    auto& b = backend();
+    const auto& d = b.draw;
+    if (b.drawEveryFrame || !picture.native->opaque || d.blend != Blend::Alpha || vertexColour().a != 255 ||
+        d.red != 255 || d.green != 255 || d.blue != 255 || d.rotation != 0.0f || d.scaleX <= 0.0f ||
+        d.scaleY <= 0.0f || (d.scaleX == 1.0f && d.scaleY == 1.0f) || picture.frameWidth != picture.width ||
+        picture.frameHeight != picture.height) {
+        return false;
+    }
+    const float left = x - picture.handleX * d.scaleX;
+    const float top = y - picture.handleY * d.scaleY;
+    const float w = static_cast<float>(picture.width) * d.scaleX;
+    const float h = static_cast<float>(picture.height) * d.scaleY;
+    if (!whole(left) || !whole(top) || !whole(w) || !whole(h)) return false;
+    // Made the second time: filtering it once more costs about a frame,
+    // which the very first frame of the program should not wait for.
+    auto& native = *picture.native;
+    if (native.scaled == nullptr && (native.seenX != d.scaleX || native.seenY != d.scaleY)) {
+        native.seenX = d.scaleX;
+        native.seenY = d.scaleY;
+        return false;
+    }
+    SDL_Texture* scaled =
+        sdl::scaledTextureOf(picture, d.scaleX, d.scaleY, static_cast<int32_t>(w), static_cast<int32_t>(h));
+    if (scaled == nullptr) return false;
+    const SDL_Color white{255, 255, 255, 255};
+    b.frame.quad(picture.native, scaled, SDL_BLENDMODE_NONE,
+                 {{{{left, top}, white, {0.0f, 0.0f}},
+                   {{left + w, top}, white, {1.0f, 0.0f}},
+                   {{left + w, top + h}, white, {1.0f, 1.0f}},
+                   {{left, top + h}, white, {0.0f, 1.0f}}}});
+    return true;
 }
 
 }  // namespace
@@ -87,16 +145,14 @@ void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
     const float top = static_cast<float>(frame / columns) * fh;
     const float w = static_cast<float>(picture.width);
     const float h = static_cast<float>(picture.height);
-    SDL_SetTextureBlendMode(texture, blendMode());
-    drawQuad(texture, x, y, -picture.handleX, -picture.handleY, fw - picture.handleX, fh - picture.handleY,
-             left / w, top / h, (left + fw) / w, (top + fh) / h);
+    if (drawScaledCopy(picture, x, y)) return;
+    drawQuad(picture.native, texture, picture.native->opaque, x, y, -picture.handleX, -picture.handleY, fw - picture.handleX,
+             fh - picture.handleY, left / w, top / h, (left + fw) / w, (top + fh) / h);
 }
 
 void fillRect(float x, float y, float w, float h) {
-    auto* renderer = backend().renderer;
-    if (renderer == nullptr) return;
-    SDL_SetRenderDrawBlendMode(renderer, blendMode());
-    drawQuad(nullptr, x, y, 0.0f, 0.0f, w, h, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (backend().renderer == nullptr) return;
+    drawQuad(nullptr, nullptr, false, x, y, 0.0f, 0.0f, w, h, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 }  // namespace plat

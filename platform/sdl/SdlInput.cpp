@@ -26,6 +26,7 @@ void processEvents() {
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
+            case SDL_WINDOWEVENT: noteWindowEvent(event.window.event); break;
             default: break;
         }
     }

@@ -16,7 +16,10 @@ Picture::Native::~Native() {
     if (decoding.valid()) surface = decoding.get();
     // SDL_Quit destroyed the textures with their renderer, but a surface is
     // plain memory that only SDL_FreeSurface gives back.
-    if (texture != nullptr && !sdl::tornDown) SDL_DestroyTexture(texture);
+    if (!sdl::tornDown) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        if (scaled != nullptr) SDL_DestroyTexture(scaled);
+    }
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
 
@@ -39,20 +42,26 @@ namespace {
 constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ABGR8888;
 
 // Every pixel of exactly the mask colour made fully transparent (and black,
-// so smoothing does not bleed the mask colour into the edges).
+// so smoothing does not bleed the mask colour into the edges). A picture
+// with no such pixel is marked opaque by a blend mode of none.
 SDL_Surface* keyedOnMask(SDL_Surface* decoded, const std::array<uint8_t, 3>& mask) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0);
     if (rgba == nullptr) return nullptr;
     const uint32_t colour = ~rgba->format->Amask;
     const uint32_t key = SDL_MapRGB(rgba->format, mask[0], mask[1], mask[2]) & colour;
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+    bool keyed = false;
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch);
         for (int x = 0; x < rgba->w; ++x) {
-            if ((row[x] & colour) == key) row[x] = 0;
+            if ((row[x] & colour) == key) {
+                row[x] = 0;
+                keyed = true;
+            }
         }
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+    SDL_SetSurfaceBlendMode(rgba, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return rgba;
 }
 
@@ -71,6 +80,9 @@ SDL_Texture* textureOf(const Picture& picture) {
     if (native == nullptr) return nullptr;
     if (native->decoding.valid()) native->surface = native->decoding.get();
     if (native->texture == nullptr && native->surface != nullptr && backend().renderer != nullptr) {
+        SDL_BlendMode surfaceBlend = SDL_BLENDMODE_BLEND;
+        SDL_GetSurfaceBlendMode(native->surface, &surfaceBlend);
+        native->opaque = surfaceBlend == SDL_BLENDMODE_NONE;
         native->texture = SDL_CreateTextureFromSurface(backend().renderer, native->surface);
         if (native->texture != nullptr) {
             SDL_SetTextureBlendMode(native->texture, SDL_BLENDMODE_BLEND);
@@ -80,6 +92,35 @@ SDL_Texture* textureOf(const Picture& picture) {
         }
     }
     return native->texture;
+}
+
+SDL_Texture* scaledTextureOf(const Picture& picture, float sx, float sy, int32_t w, int32_t h) {
+    auto* native = picture.native.get();
+    SDL_Texture* source = textureOf(picture);
+    if (source == nullptr) return nullptr;
+    if (native->scaled != nullptr && native->scaledX == sx && native->scaledY == sy) return native->scaled;
+    if (native->scaled != nullptr) SDL_DestroyTexture(native->scaled);
+    auto* renderer = backend().renderer;
+    native->scaled = SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    native->scaledX = sx;
+    native->scaledY = sy;
+    if (native->scaled == nullptr) return nullptr;
+    // Filtered once as the window would filter it every frame: the same
+    // quad from the origin, so every pixel centre samples the same spot.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_Color white{255, 255, 255, 255};
+    const std::array<SDL_Vertex, 4> corners{{
+        {{0.0f, 0.0f}, white, {0.0f, 0.0f}},
+        {{fw, 0.0f}, white, {1.0f, 0.0f}},
+        {{fw, fh}, white, {1.0f, 1.0f}},
+        {{0.0f, fh}, white, {0.0f, 1.0f}},
+    }};
+    SDL_Texture* window = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, native->scaled);
+    DrawList::submitQuad(renderer, source, SDL_BLENDMODE_NONE, corners);
+    SDL_SetRenderTarget(renderer, window);
+    SDL_SetTextureScaleMode(native->scaled, SDL_ScaleModeNearest);
+    return native->scaled;
 }
 
 }  // namespace sdl
@@ -92,9 +133,18 @@ SDL_Surface* decodePicture(std::span<const uint8_t> bytes, const std::array<uint
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (decoded == nullptr) return nullptr;
-    if (decoded->format->format == TextureFormat) return decoded;
-    SDL_Surface* ready = hasAlpha(decoded) ? SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0)
-                                           : keyedOnMask(decoded, mask);
+    // Only keying finds a picture opaque; one with alpha of its own counts as blended.
+    if (decoded->format->format == TextureFormat) {
+        SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_BLEND);
+        return decoded;
+    }
+    SDL_Surface* ready = nullptr;
+    if (hasAlpha(decoded)) {
+        ready = SDL_ConvertSurfaceFormat(decoded, TextureFormat, 0);
+        if (ready != nullptr) SDL_SetSurfaceBlendMode(ready, SDL_BLENDMODE_BLEND);
+    } else {
+        ready = keyedOnMask(decoded, mask);
+    }
     SDL_FreeSurface(decoded);
     return ready;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
 #include "platform/sdl/TapLatch.h"
 #include "platform/sdl/WheelSteps.h"
@@ -65,6 +66,16 @@ struct Backend {
     bool quitRequested = false;
 
     std::vector<std::function<void()>> endHooks;
+
+    // This frame's drawing and the one on the screen: an equal frame is not
+    // rendered again. QUILTO_DRAW_EVERY_FRAME=1 draws every frame at once,
+    // unsnapped, as a reference for the pixels.
+    DrawList frame;
+    DrawList onScreen;
+    StableLayer layer;
+    int32_t redrawsOwed = 0;  // presents that render whatever their list holds
+    bool drawEveryFrame = false;
+    bool keptAFrame = false;  // reported once under QUILTO_TIMING=1
 };
 
 Backend& backend();
@@ -77,6 +88,9 @@ void applyWindowIcon();
 void processEvents();
 // The frame has been presented: quick presses seen during it are let go.
 void endInputFrame();
+// A window event from the queue: one that may have lost the window's pixels
+// makes the next presents render.
+void noteWindowEvent(uint8_t event);
 // The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
 // QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.
@@ -90,6 +104,12 @@ struct plat::Picture::Native {
     std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
     SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel's alpha is 255: blending changes nothing
+    // The whole picture drawn once at scale (scaledX, scaledY), to be copied
+    // pixel for pixel instead of filtered again every frame.
+    SDL_Texture* scaled = nullptr;
+    float scaledX = 0.0f, scaledY = 0.0f;
+    float seenX = 0.0f, seenY = 0.0f;  // the scale it was last drawn at directly
     Native() = default;
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;

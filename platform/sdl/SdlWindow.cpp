@@ -51,6 +51,20 @@ void timingMark(const char* event) {
                  static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
 }
 
+void noteWindowEvent(uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            backend().redrawsOwed = std::max(backend().redrawsOwed, 2);
+            break;
+        default: break;
+    }
+}
+
 }  // namespace sdl
 
 using sdl::backend;
@@ -73,6 +87,7 @@ bool openWindow(int32_t width, int32_t height) {
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         sdl::processEvents();
         SDL_RenderSetViewport(b.renderer, nullptr);
+        b.redrawsOwed = std::max(b.redrawsOwed, 3);
         return true;
     }
     if (!sdl::ensureVideo()) return false;
@@ -95,6 +110,10 @@ bool openWindow(int32_t width, int32_t height) {
     SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
     SDL_RenderClear(b.renderer);
     SDL_StartTextInput();
+    // The first swaps of a new window may be lost before it is mapped.
+    b.redrawsOwed = 3;
+    const char* everyFrame = std::getenv("QUILTO_DRAW_EVERY_FRAME");
+    b.drawEveryFrame = everyFrame != nullptr && std::string_view(everyFrame) == "1";
     return true;
 }
 
@@ -103,6 +122,10 @@ std::string windowError() { return backend().error; }
 void clearFrame() {
     auto& b = backend();
     if (b.renderer == nullptr) return;
+    if (!b.drawEveryFrame) {
+        b.frame.clear({0, 0, 0, 255});
+        return;
+    }
     SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
     SDL_RenderClear(b.renderer);
 }
@@ -116,7 +139,9 @@ void presentFrame() {
     };
     const int64_t due = b.schedule.due(since(Clock::now()));
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
-    if (b.renderer != nullptr) {
+    // An equal frame is left on the screen: no render, no swap, same pacing.
+    if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
+        b.layer.submit(b.renderer, b.frame, b.onScreen);
         // Mapped right before the first swap: a frame swapped while the window
         // is still unmapped is lost under GLX and the window would stay black.
         const bool first = !b.shown;
@@ -124,7 +149,13 @@ void presentFrame() {
         b.shown = true;
         SDL_RenderPresent(b.renderer);
         if (first) sdl::timingMark("first-frame");
+        if (b.redrawsOwed > 0) --b.redrawsOwed;
+    } else if (b.renderer != nullptr && !b.keptAFrame) {
+        b.keptAFrame = true;
+        sdl::timingMark("first-kept-frame");
     }
+    std::swap(b.frame, b.onScreen);
+    b.frame.reset();
     ++b.presents;
     sdl::endInputFrame();
     sdl::processEvents();

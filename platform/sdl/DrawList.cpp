@@ -1,0 +1,161 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat::sdl {
+
+namespace {
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+void DrawList::clear(SDL_Color colour) {
+    ops_.clear();
+    Op op;
+    op.clear = true;
+    op.colour = colour;
+    ops_.push_back(std::move(op));
+}
+
+void DrawList::quad(std::shared_ptr<const void> keep, SDL_Texture* texture, SDL_BlendMode blend,
+                    const std::array<SDL_Vertex, 4>& corners) {
+    Op op;
+    op.keep = std::move(keep);
+    op.texture = texture;
+    op.blend = blend;
+    op.corners = corners;
+    ops_.push_back(std::move(op));
+}
+
+void DrawList::submitQuad(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                          const std::array<SDL_Vertex, 4>& corners) {
+    static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    }
+    SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void DrawList::submit(SDL_Renderer* renderer, size_t first) const {
+    for (size_t i = first; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
+        if (op.clear) {
+            SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+            SDL_RenderClear(renderer);
+        } else {
+            submitQuad(renderer, op.texture, op.blend, op.corners);
+        }
+    }
+}
+
+bool DrawList::Op::operator==(const Op& other) const {
+    // Bitwise on the corners: a position or colour that moved by any amount
+    // may change a pixel.
+    return clear == other.clear && sameColour(colour, other.colour) && texture == other.texture &&
+           blend == other.blend && std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+}
+
+bool DrawList::operator==(const DrawList& other) const { return ops_ == other.ops_; }
+
+namespace {
+
+template <typename Ops>
+size_t commonPrefix(const Ops& a, const Ops& b) {
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    return n;
+}
+
+bool axisAligned(const std::array<SDL_Vertex, 4>& c) {
+    return c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+           c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x;
+}
+
+// A clear, or an unblended axis-aligned quad over the whole width x height.
+template <typename Op>
+bool coversAll(const Op& op, int width, int height) {
+    if (op.clear) return true;
+    if (op.blend != SDL_BLENDMODE_NONE) return false;
+    const auto& c = op.corners;
+    const float left = std::min(c[0].position.x, c[2].position.x), right = std::max(c[0].position.x, c[2].position.x);
+    const float top = std::min(c[0].position.y, c[2].position.y), bottom = std::max(c[0].position.y, c[2].position.y);
+    return axisAligned(c) && left <= 0.0f && top <= 0.0f && right >= static_cast<float>(width) &&
+           bottom >= static_cast<float>(height);
+}
+
+// Rendering into a texture breaks ties between a pixel centre and a
+// horizontal edge the other way from the window (the lower edge is inclusive
+// there, the upper one here), and any slanted edge may meet one. A layer
+// holds only axis-aligned quads whose horizontal edges meet no pixel centre
+// after the rasteriser's move to 1/256 of a pixel.
+template <typename Op>
+bool sameInTexture(const Op& op) {
+    if (op.clear) return true;
+    const auto& c = op.corners;
+    const auto onCentre = [](float y) { return std::lrint((y - 0.5f) * 256.0f) % 256 == 0; };
+    return axisAligned(c) && !onCentre(c[0].position.y) && !onCentre(c[2].position.y);
+}
+
+}  // namespace
+
+bool StableLayer::build(SDL_Renderer* renderer, const DrawList& frame, size_t count, int width, int height) {
+    if (texture_ == nullptr || width != width_ || height != height_) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        width_ = width;
+        height_ = height;
+        ops_.reset();
+        if (texture_ == nullptr) return false;
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    SDL_Texture* window = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture_) != 0) return false;
+    ops_.ops_.assign(frame.ops_.begin(), frame.ops_.begin() + static_cast<ptrdiff_t>(count));
+    ops_.submit(renderer);
+    SDL_SetRenderTarget(renderer, window);
+    return true;
+}
+
+void StableLayer::submit(SDL_Renderer* renderer, const DrawList& frame, const DrawList& previous) {
+    const auto& ops = frame.ops_;
+    size_t common = commonPrefix(ops, previous.ops_);
+    for (size_t i = 0; i < common; ++i) {
+        if (!sameInTexture(ops[i])) common = i;
+    }
+    // Built only for a part that stayed alike two presents running: a part
+    // that changes every frame would cost a build each time.
+    const bool stable = common == lastCommon_;
+    lastCommon_ = common;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const auto& held = ops_.ops_;
+    size_t layered = 0;
+    const bool holds = texture_ != nullptr && width == width_ && height == height_ && !held.empty() &&
+                       held.size() <= ops.size() && commonPrefix(ops, held) == held.size();
+    if (holds && !(stable && common > held.size())) {
+        layered = held.size();
+    } else if (stable && common >= 2 && common < ops.size() && coversAll(ops.front(), width, height) &&
+               build(renderer, frame, common, width, height)) {
+        layered = common;
+    }
+    if (layered > 0) {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const SDL_Color white{255, 255, 255, 255};
+        DrawList::submitQuad(renderer, texture_, SDL_BLENDMODE_NONE,
+                             {{{{0.0f, 0.0f}, white, {0.0f, 0.0f}},
+                               {{w, 0.0f}, white, {1.0f, 0.0f}},
+                               {{w, h}, white, {1.0f, 1.0f}},
+                               {{0.0f, h}, white, {0.0f, 1.0f}}}});
+    }
+    frame.submit(renderer, layered);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,62 @@
+// One frame's drawing, gathered until the present. Two lists that compare
+// equal give the same pixels, so the present can leave an equal frame on the
+// screen instead of rendering and swapping it again.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace plat::sdl {
+
+class DrawList {
+public:
+    // Anything drawn before a clear is covered by it: the list restarts.
+    void clear(SDL_Color colour);
+    // `keep` holds the texture's owner alive until the list is submitted and
+    // while it is compared, so a texture pointer names one set of pixels.
+    void quad(std::shared_ptr<const void> keep, SDL_Texture* texture, SDL_BlendMode blend,
+              const std::array<SDL_Vertex, 4>& corners);
+    // The operations from `first` on, in order.
+    void submit(SDL_Renderer* renderer, size_t first = 0) const;
+    // One quad straight to the renderer, as the list submits it.
+    static void submitQuad(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                           const std::array<SDL_Vertex, 4>& corners);
+    void reset() { ops_.clear(); }
+    bool operator==(const DrawList& other) const;
+
+private:
+    friend class StableLayer;
+    struct Op {
+        bool clear = false;
+        SDL_Color colour{};
+        std::shared_ptr<const void> keep;
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        std::array<SDL_Vertex, 4> corners{};
+        bool operator==(const Op& other) const;
+    };
+    std::vector<Op> ops_;
+};
+
+// The part that recent frames began with alike, rendered once into a texture
+// of the window's size: a frame that starts with it draws that texture and
+// only the rest of its list. Used only when the part begins by covering the
+// whole window, so the texture holds exactly what the window would.
+class StableLayer {
+public:
+    void submit(SDL_Renderer* renderer, const DrawList& frame, const DrawList& previous);
+
+private:
+    bool build(SDL_Renderer* renderer, const DrawList& frame, size_t count, int width, int height);
+
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    DrawList ops_;
+    size_t lastCommon_ = 0;
+};
+
+}  // namespace plat::sdl
