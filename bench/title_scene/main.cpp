@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
     if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          CurrentEdition().iconCaptions, true);
+                                          std::string(CurrentEdition().iconCaptions), true);
     plat::nameWindow("Quilto title scene");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
