@@ -3,6 +3,7 @@
 // into place by rename.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -58,6 +59,20 @@ int64_t writerOf(std::string_view name, std::string_view base) {
     return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid : -1;
 }
 
+// Reads from fd until its end or maxBytes; nullopt on a read error.
+std::optional<std::vector<uint8_t>> readUpTo(int fd, size_t maxBytes) {
+    std::vector<uint8_t> bytes;
+    std::array<uint8_t, 4096> chunk{};
+    while (bytes.size() < maxBytes) {
+        const ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), maxBytes - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
+    }
+    return bytes;
+}
+
 bool stillRunning(int64_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
 
 }  // namespace
@@ -73,18 +88,7 @@ PathKind pathKind(const std::string& path) {
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    std::array<uint8_t, 4096> chunk{};
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
-    }
+    auto bytes = readUpTo(fd, std::numeric_limits<size_t>::max());
     ::close(fd);
     return bytes;
 }
@@ -100,20 +104,8 @@ std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_
         ::close(fd);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(maxBytes);
-    size_t done = 0;
-    while (done < maxBytes) {
-        const ssize_t n = ::read(fd, bytes.data() + done, maxBytes - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
+    auto bytes = readUpTo(fd, maxBytes);
     ::close(fd);
-    bytes.resize(done);
     return bytes;
 }
 

@@ -44,6 +44,14 @@ void DrawList::submitQuad(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
                        static_cast<int>(indices.size()));
 }
 
+std::array<SDL_Vertex, 4> DrawList::wholeTexture(float left, float top, float w, float h) {
+    const SDL_Color white{255, 255, 255, 255};
+    return {{{{left, top}, white, {0.0f, 0.0f}},
+             {{left + w, top}, white, {1.0f, 0.0f}},
+             {{left + w, top + h}, white, {1.0f, 1.0f}},
+             {{left, top + h}, white, {0.0f, 1.0f}}}};
+}
+
 void DrawList::submit(SDL_Renderer* renderer, size_t first) const {
     for (size_t i = first; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
@@ -147,13 +155,8 @@ void StableLayer::submit(SDL_Renderer* renderer, const DrawList& frame, const Dr
         layered = common;
     }
     if (layered > 0) {
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
-        const SDL_Color white{255, 255, 255, 255};
         DrawList::submitQuad(renderer, texture_, SDL_BLENDMODE_NONE,
-                             {{{{0.0f, 0.0f}, white, {0.0f, 0.0f}},
-                               {{w, 0.0f}, white, {1.0f, 0.0f}},
-                               {{w, h}, white, {1.0f, 1.0f}},
-                               {{0.0f, h}, white, {0.0f, 1.0f}}}});
+                             DrawList::wholeTexture(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
     }
     frame.submit(renderer, layered);
 }

@@ -25,6 +25,8 @@ public:
     // One quad straight to the renderer, as the list submits it.
     static void submitQuad(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                            const std::array<SDL_Vertex, 4>& corners);
+    // The corners that lay a whole texture, untinted, on (left, top)-(left + w, top + h).
+    static std::array<SDL_Vertex, 4> wholeTexture(float left, float top, float w, float h);
     void reset() { ops_.clear(); }
     bool operator==(const DrawList& other) const;
 

@@ -105,12 +105,7 @@ bool drawScaledCopy(const Picture& picture, float x, float y) {
     SDL_Texture* scaled =
         sdl::scaledTextureOf(picture, d.scaleX, d.scaleY, static_cast<int32_t>(w), static_cast<int32_t>(h));
     if (scaled == nullptr) return false;
-    const SDL_Color white{255, 255, 255, 255};
-    b.frame.quad(picture.native, scaled, SDL_BLENDMODE_NONE,
-                 {{{{left, top}, white, {0.0f, 0.0f}},
-                   {{left + w, top}, white, {1.0f, 0.0f}},
-                   {{left + w, top + h}, white, {1.0f, 1.0f}},
-                   {{left, top + h}, white, {0.0f, 1.0f}}}});
+    b.frame.quad(picture.native, scaled, SDL_BLENDMODE_NONE, sdl::DrawList::wholeTexture(left, top, w, h));
     return true;
 }
 

@@ -107,17 +107,10 @@ SDL_Texture* scaledTextureOf(const Picture& picture, float sx, float sy, int32_t
     if (native->scaled == nullptr) return nullptr;
     // Filtered once as the window would filter it every frame: the same
     // quad from the origin, so every pixel centre samples the same spot.
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const SDL_Color white{255, 255, 255, 255};
-    const std::array<SDL_Vertex, 4> corners{{
-        {{0.0f, 0.0f}, white, {0.0f, 0.0f}},
-        {{fw, 0.0f}, white, {1.0f, 0.0f}},
-        {{fw, fh}, white, {1.0f, 1.0f}},
-        {{0.0f, fh}, white, {0.0f, 1.0f}},
-    }};
     SDL_Texture* window = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, native->scaled);
-    DrawList::submitQuad(renderer, source, SDL_BLENDMODE_NONE, corners);
+    DrawList::submitQuad(renderer, source, SDL_BLENDMODE_NONE,
+                         DrawList::wholeTexture(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)));
     SDL_SetRenderTarget(renderer, window);
     SDL_SetTextureScaleMode(native->scaled, SDL_ScaleModeNearest);
     return native->scaled;
