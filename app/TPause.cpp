@@ -31,17 +31,20 @@ uint8_t TPause::update() {
     // A start time the pause did not set belongs to a new puzzle: what
     // happened before its clock started (a focus lost on the title screen,
     // the time spent there) is not its concern.
-    if (Watching == 0 || GuessTime != StartSeen) {
+    const bool newPuzzle = Watching == 0 || GuessTime != StartSeen;
+    if (newPuzzle) {
         if (Activ == 1) plat::resumePlayback(MusicChannel);
         Activ = 0;
         Watching = 1;
-    } else if (const int32_t gap = plat::msBetween(LastFrame, now); Activ == 1) {
+    }
+    const int32_t gap = newPuzzle ? 0 : plat::msBetween(LastFrame, now);
+    if (Activ == 1) {
         holdClock(now);
         if (fresh != 0) end();
     } else if (gap > LongestFrameGap) {
         begin(plat::msShifted(now, -gap));  // the gap itself is not counted
         holdClock(now);
-    } else if (focusLost || (fresh & (PBit | PauseBit)) != 0) {
+    } else if ((focusLost && !newPuzzle) || (fresh & (PBit | PauseBit)) != 0) {
         begin(now);
     }
     LastFrame = now;
