@@ -49,6 +49,7 @@ void QuiltoMain() {
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
     LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
+    PausePicture = plat::loadPicture(edition.pausePicture);
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");
