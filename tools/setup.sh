@@ -12,9 +12,9 @@ build=${1:-build}
 
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev xfonts-base)
 if [ "$want_tests" = 1 ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
+    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick sox
                desktop-file-utils appstream man-db file dpkg-dev)
 fi
 
