@@ -14,7 +14,7 @@ build=${1:-build}
 # one the question cannot be shown at all.
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev xfonts-base)
 if [ "$want_tests" = 1 ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick sox
+    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick sox libnss-wrapper
                desktop-file-utils appstream man-db file dpkg-dev)
 fi
 
