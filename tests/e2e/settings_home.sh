@@ -40,17 +40,19 @@ start_as() {
 for home_setting in unset empty; do
     account=$(mktemp -d "$WORK/account.XXXXXX")
     chown "$uid:$gid" "$account"
-    printf '\x00\x01\x01\x06\x02' >"$account/.Quilto.ini"
+    printf '\x00\x01\x00\x06\x02' >"$account/.Quilto.ini"  # the smaller window
     chown "$uid:$gid" "$account/.Quilto.ini"
     start_as "$home_setting" "$account"
     wait_window
     read_window
-    [ "$WIN_W" = 1008 ] || fail "HOME $home_setting: the stored big window was not read (${WIN_W} wide)"
+    [ "$WIN_W" = 756 ] || fail "HOME $home_setting: the stored smaller window was not read (${WIN_W} wide)"
+    rm "$account/.Quilto.ini"  # there at the end only if the game wrote it
     close_window
     wait_exit 10
     [ "$GAME_RC" = 0 ] || fail "HOME $home_setting: exit status $GAME_RC"
     HOME_DIR=$account
-    [ "$(settings_bytes)" = "0 1 1 6 2" ] || fail "HOME $home_setting: settings in the passwd home are '$(settings_bytes)'"
+    [ -f "$account/.Quilto.ini" ] || fail "HOME $home_setting: no settings written to the passwd home"
+    [ "$(settings_bytes)" = "0 1 0 6 2" ] || fail "HOME $home_setting: settings in the passwd home are '$(settings_bytes)'"
     [ -z "$(ls -A "$CWD")" ] || fail "HOME $home_setting: files in the game's directory: $(ls -A "$CWD")"
     echo "HOME $home_setting: settings read from and written to the passwd home $account"
 done
