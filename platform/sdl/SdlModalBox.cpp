@@ -32,8 +32,8 @@ pid_t game = 0;
 bool showingBox = false;
 bool boxChild = false;  // this process is the child that shows the box
 
-// The signals that end a process by default without a core, and SIGQUIT,
-// whose core the game itself gives when asked.
+// The signals from outside that would end the child. SIGQUIT too: a core
+// asked for comes from the game itself, not from its copy.
 constexpr std::array<int, 8> ChildEndingSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM,
                                                 SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
 
@@ -79,9 +79,9 @@ bool prepared() {
     return ready;
 }
 
-// While alive, SIGTERM, SIGINT and SIGHUP close the box instead of SDL turning them
-// into a quit event that nobody reads until the box is answered. A signal
-// the game was started with ignored stays ignored.
+// While alive, SIGTERM, SIGINT and SIGHUP close the box instead of becoming a
+// quit request that nobody reads until the box is answered. A signal the
+// game was started with ignored stays ignored.
 class SignalsCloseBox {
 public:
     SignalsCloseBox() {
