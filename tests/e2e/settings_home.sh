@@ -4,7 +4,8 @@
 # the user's passwd entry. With a passwd entry without a home directory the
 # game still plays, writes nothing anywhere and says so once on standard
 # error. Runs as a plain user (nobody, when started as root); the passwd
-# entries come from nss_wrapper.
+# entries come from nss_wrapper (without its deep binding of libc, which
+# AddressSanitizer refuses).
 source "$(dirname "$0")/lib.sh"
 wrapper=$(compgen -G "/usr/lib/*/libnss_wrapper.so" | head -n1)
 [ -n "$wrapper" ] || skip "nss_wrapper is not installed (libnss-wrapper)"
@@ -32,7 +33,7 @@ start_as() {
     CWD=$(mktemp -d "$WORK/cwd.XXXXXX")
     chown "$uid:$gid" "$CWD"
     (cd "$CWD" && exec setsid env --default-signal=INT,QUIT "${home_arg[@]}" LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$wrapper" \
-        NSS_WRAPPER_PASSWD="$WORK/passwd" NSS_WRAPPER_GROUP="$WORK/group" \
+        NSS_WRAPPER_PASSWD="$WORK/passwd" NSS_WRAPPER_GROUP="$WORK/group" NSS_WRAPPER_DISABLE_DEEPBIND=1 \
         "${as_plain[@]}" "$QUILTO" </dev/null >>"$GAME_LOG" 2>&1) &
     GAME_PID=$!
 }
