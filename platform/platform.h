@@ -167,6 +167,9 @@ void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();
 std::string environment(std::string_view variable);  // empty when unset
+// The user's home folder: HOME when set and not empty, else the home directory
+// of the user's passwd entry; empty when there is neither.
+std::string homeFolder();
 
 // ---------------------------------------------------------------- built-in files
 

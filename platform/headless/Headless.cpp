@@ -43,6 +43,7 @@ struct Machine {
     uint8_t mask[3] = {0, 0, 0};
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
+    std::string accountHome;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
@@ -128,6 +129,7 @@ void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
+void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
@@ -386,6 +388,11 @@ void endProgram() {
 std::string environment(std::string_view variable) {
     const auto found = machine().environment.find(variable);
     return found == machine().environment.end() ? std::string{} : found->second;
+}
+
+std::string homeFolder() {
+    const std::string home = environment("HOME");
+    return home.empty() ? machine().accountHome : home;
 }
 
 }  // namespace plat

@@ -70,7 +70,7 @@ struct SoundCall {
 };
 
 // Back to a fresh machine: clock at `clockOrigin`, no window, empty logs,
-// no input, no end hooks, empty environment, desktop 1080 high, every
+// no input, no end hooks, empty environment, no account home, desktop 1080 high, every
 // yes/no answered no, documents open fine, frame budget 100000, random seeded with 0.
 void reset(int32_t clockOrigin = 1000);
 
@@ -116,6 +116,9 @@ bool playbackHeld(Channel channel);
 void setDisplayHeight(int32_t pixels);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
+// The home directory of the user's passwd entry, which homeFolder() falls
+// back on without HOME; "" (as after reset) for an entry without one.
+void setAccountHome(const std::string& folder);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
 struct Question {
     std::string text;

@@ -36,6 +36,7 @@ void processEvents() {
             default: break;
         }
     }
+    if (takeHangUp()) b.quitRequested = true;
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
 }
 

@@ -5,8 +5,11 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include <unistd.h>
 
 namespace plat {
 
@@ -36,12 +39,30 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
 
 void atProgramEnd(std::function<void()> hook) { backend().endHooks.push_back(std::move(hook)); }
 
-void endProgram() {
+namespace {
+
+void runEndHooks() {
     auto& b = backend();
     // A hook that ends the program again must not run the hooks twice.
     auto hooks = std::move(b.endHooks);
     b.endHooks.clear();
     for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) (*hook)();
+}
+
+}  // namespace
+
+void sdl::endProgramWithoutDisplay(int status) {
+    runEndHooks();
+    sdl::closeAudio();
+    // No static destructors: the pictures' textures live in a context on the
+    // lost display, and SDL would talk to it once more on the way out.
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+void endProgram() {
+    auto& b = backend();
+    runEndHooks();
     sdl::closeAudio();
     if (b.renderer != nullptr) SDL_DestroyRenderer(b.renderer);
     if (b.window != nullptr) SDL_DestroyWindow(b.window);
