@@ -1,14 +1,21 @@
 #include "app/PlayLoop.h"
 
 #include "app/Globals.h"
+#include "app/KeyboardPlay.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
 #include "app/ScreenFrame.h"
+#include "app/Shortcuts.h"
 #include "app/ShowSolution.h"
 #include "effects/TBfly.h"
 #include "input/TAction.h"
 
 namespace {
+
+TKeyboardPlay& keyboard() {
+    static const auto play = TKeyboardPlay::build();
+    return *play;
+}
 
 // The clock moves the bar until the limit; from then on it stays full and red.
 void drawTimeBar() {
@@ -26,10 +33,12 @@ void drawTimeBar() {
 
 void PlayLoopFrame() {
     Action->update();
+    keyboard().update();
     DrawBackground();
     drawTimeBar();
     DrawTargetShape();
     DrawPiecesAndDragPreview();
+    keyboard().draw();
     plat::useColour(255, 255, 255);
     // A butterfly may empty its own slot; it finds the slot by Bflyidx.
     for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
@@ -37,9 +46,14 @@ void PlayLoopFrame() {
     plat::useTurn(0.0f);
     plat::presentFrame();
     plat::useColour(255, 255, 255);
-    if (Won != 0) Menu();  // returns once the next puzzle has started
+    if (const int32_t asked = ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
+    if (Won != 0) {
+        keyboard().forget();
+        Menu();  // returns once the next puzzle has started
+    }
     // The menu's own snapshots decide, if it ran.
     if (Action->Escape == 1) {
+        keyboard().forget();
         WaitUntilReleased({plat::key::Escape});
         Show_Solution();
     }
