@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+class TBricks;
+
 class TKeyboardPlay : public TObject {
 public:
     uint8_t Holding = 0;      // 1 while the keys hold the pointer's button
@@ -22,6 +24,7 @@ public:
     uint8_t Keyed = 0;        // 1 while the keys lead the pointer: the highlight shows
     int32_t PlacedX = 0;      // where the keys last put the pointer
     int32_t PlacedY = 0;
+    std::weak_ptr<TBricks> OfPuzzle;  // a piece of the puzzle this state belongs to
 
     static std::shared_ptr<TKeyboardPlay> build();
 
