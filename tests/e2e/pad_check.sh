@@ -1,5 +1,5 @@
 #!/bin/bash
-# A virtual game controller on the real SDL backend (pad_check.cpp, $3).
+# A virtual game controller on the real SDL backend (platform/sdl/pad_check, $3).
 # Controller events come only to a focused window unless SDL is told to take
 # them in the background: Xvfb has no window manager to give focus.
 source "$(dirname "$0")/lib.sh"
