@@ -109,7 +109,8 @@ void TKeyboardPlay::update() {
             case plat::key::Up: moveBy(0, -1); break;
             case plat::key::Down: moveBy(0, 1); break;
             case plat::key::Enter:
-                if (press.repeat) break;
+                // Alt+Enter is the full screen's; a held Enter does not pick up and drop by turns.
+                if (press.repeat || press.alt) break;
                 PlacedX = Action->X;
                 PlacedY = Action->Y;
                 Keyed = 1;
