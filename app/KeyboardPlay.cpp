@@ -84,13 +84,12 @@ void TKeyboardPlay::pointAtNextPiece(bool backward) {
 }
 
 void TKeyboardPlay::update() {
-    plat::useStick(plat::StickUse::Cells);
     if (Bricks.empty() || OfPuzzle.lock() != Bricks[0]) {
-        forget();
-        plat::useStick(plat::StickUse::Cells);
-        MemoMouse = 0;
+        // Nothing of another puzzle is held or pending here.
+        Holding = PickPending = Swallow = Keyed = MemoMouse = 0;
         OfPuzzle = Bricks.empty() ? nullptr : Bricks[0];
     }
+    plat::useStick(plat::StickUse::Cells);
     const bool mouse = Action->MouseKey != 0;
     const bool mousePressed = mouse && MemoMouse == 0;
     MemoMouse = mouse ? 1 : 0;
