@@ -388,6 +388,23 @@ TEST_F(TwoPieces, MouseAndKeysShareOneDrag) {
     }
 }
 
+TEST_F(TwoPieces, AControllerPulledOutMidDragLeavesThePieceHeldAndStillNothingRepeats) {
+    hand = Hand::Pad;
+    press(plat::key::Tab);
+    press(plat::key::Enter);  // b, by A
+    hl::pad().tilt(0.0f, 1.0f);
+    for (int32_t f = 0; f < 30; ++f) frame(0);  // 0.5 s: the stick's first step and its first repeats
+    const auto heldAt = pointerCell();
+    EXPECT_GT(heldAt.second, 4) << "the stick carried the piece down";
+    hl::pad().letGo();
+    for (int32_t f = 0; f < 60; ++f) frame(0);
+    EXPECT_EQ(pointerCell(), heldAt) << "no step after the controller went";
+    EXPECT_EQ(b->Activ_Sensor, 2) << "the piece stays held";
+    hand = Hand::Keys;
+    press(plat::key::Enter);
+    EXPECT_EQ(cellsOf(*b->PointList), (Cells{{7, 3 + heldAt.second - 3}, {7, 4 + heldAt.second - 3}}));
+}
+
 TEST_F(TwoPieces, TheCellFrameShowsOnlyWhileTheKeysLeadThePointer) {
     const auto rectsIn = [](int32_t f) {
         int32_t n = 0;
