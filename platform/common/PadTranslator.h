@@ -37,7 +37,6 @@ public:
     // The controller is gone: everything it held is let go at once.
     void letGo();
     void use(StickUse use);
-    StickUse stickUse() const { return use_; }
 
     // Moves time on to nowMs: repeats of a held direction, the glide over a
     // window `windowWidth` pixels wide.
