@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/HelpExport.h"
 #include "app/ScreenFrame.h"
+#include "app/Shortcuts.h"
 #include "effects/TBfly.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
@@ -108,7 +109,9 @@ void changeWindowSize() {
     plat::useMaskColour(255, 0, 255);
 }
 
-void performIcon(int32_t chosen) {
+}  // namespace
+
+void PerformIcon(int32_t chosen) {
     switch (chosen) {
         case 0:
             BrickTotalCount = FirstLevel;
@@ -121,8 +124,6 @@ void performIcon(int32_t chosen) {
         default: plat::endProgram();
     }
 }
-
-}  // namespace
 
 void DrawTitleBackdrop() {
     const float s = GlobalScale;
@@ -174,7 +175,8 @@ void Menu() {
         }
         const int32_t chosen = DrawTitleEffects(shower);
         plat::presentFrame();
-        if (chosen >= 0) performIcon(chosen);
+        const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
+        if (asked >= 0) PerformIcon(asked);
         plat::useColour(255, 255, 255);
         KeepMusicPlaying();
         if (Action->Close == 1) plat::endProgram();

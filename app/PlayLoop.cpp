@@ -1,15 +1,22 @@
 #include "app/PlayLoop.h"
 
 #include "app/Globals.h"
+#include "app/KeyboardPlay.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
 #include "app/ScreenFrame.h"
+#include "app/Shortcuts.h"
 #include "app/ShowSolution.h"
 #include "app/TPause.h"
 #include "effects/TBfly.h"
 #include "input/TAction.h"
 
 namespace {
+
+TKeyboardPlay& keyboard() {
+    static const auto play = TKeyboardPlay::build();
+    return *play;
+}
 
 // The clock moves the bar until the limit; from then on it stays full and red.
 void drawTimeBar() {
@@ -27,7 +34,11 @@ void drawTimeBar() {
 
 void PlayLoopFrame() {
     Action->update();
+    // The frame that ends a pause belongs to it: its Enter or Space resumes and
+    // must not also pick up or turn a piece.
+    const bool wasPaused = Pause->Activ == 1;
     const bool paused = Pause->update() == 1;
+    if (!paused && !wasPaused) keyboard().update();
     DrawBackground();
     drawTimeBar();
     if (paused) {
@@ -35,6 +46,7 @@ void PlayLoopFrame() {
     } else {
         DrawTargetShape();
         DrawPiecesAndDragPreview();
+        keyboard().draw();
         plat::useColour(255, 255, 255);
         // A butterfly may empty its own slot; it finds the slot by Bflyidx.
         for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
@@ -43,10 +55,16 @@ void PlayLoopFrame() {
     plat::useTurn(0.0f);
     plat::presentFrame();
     plat::useColour(255, 255, 255);
-    if (Won != 0) Menu();  // returns once the next puzzle has started
+    // While paused only the pause's own keys count: music and sounds stay held.
+    if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
+    if (Won != 0) {
+        keyboard().forget();
+        Menu();  // returns once the next puzzle has started
+    }
     // The menu's own snapshots decide, if it ran.
     if (Action->Escape == 1) {
         Pause->end();  // the solution has its music
+        keyboard().forget();
         WaitUntilReleased({plat::key::Escape});
         Show_Solution();
     }

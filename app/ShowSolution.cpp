@@ -5,6 +5,7 @@
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
 #include "app/ScreenFrame.h"
+#include "app/Shortcuts.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 #include "puzzle/TBricks.h"
@@ -34,13 +35,17 @@ void Show_Solution() {
     plat::useColour(255, 255, 255);
     putPiecesInTheirSolvedCells();
 
-    // No size change happens on this screen: the scale holds for the whole call.
-    const float s = GlobalScale;
     const auto caption = plat::loadPicture(CurrentEdition().solutionCaption);
     const auto button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
-    const auto area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
-                                                   static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
+    // The window's size may change here by its key: the button's area follows.
+    float s = 0.0f;
+    std::shared_ptr<TRectMouseInteraction> area;
     for (;;) {
+        if (s != GlobalScale) {
+            s = GlobalScale;
+            area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
+                                                static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
+        }
         Action->update();
         DrawBackground();
         if (caption) plat::drawPicture(*caption, 348.0f * s, 50.0f * s);
@@ -62,6 +67,14 @@ void Show_Solution() {
             WaitUntilReleased({plat::key::Escape, plat::key::Enter});
             Menu();
             return;
+        }
+        if (const int32_t asked = ShortcutIcon(ShortcutScreen::Solution); asked == 0) {
+            // The title then shows the first level: its level rules lower none below it.
+            BrickTotalCount = 2;
+            Menu();
+            return;
+        } else if (asked >= 0) {
+            PerformIcon(asked);
         }
         plat::useColour(255, 255, 255);
         KeepMusicPlaying();

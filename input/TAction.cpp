@@ -29,6 +29,8 @@ int32_t TAction::update() {
             break;
         }
     }
+    Presses.clear();
+    while (const auto press = plat::nextKeyPress()) Presses.push_back(*press);
     Close = plat::takeQuitRequest() ? 1 : 0;
     return 0;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/TObject.h"
+#include "platform/platform.h"
 
 #include <cstdint>
+#include <vector>
 
 class TAction : public TObject {
 public:
@@ -22,6 +24,8 @@ public:
     uint8_t Arrow = 0;  // 1 left, 2 right, 3 down, 4 up, 5 page down, 6 page up
     uint8_t Escape = 0;
     uint8_t Close = 0;  // quit requested since the previous snapshot
+    // The key presses since the previous snapshot, repeats included, oldest first.
+    std::vector<plat::KeyPress> Presses;
 
     int32_t update();
 };

@@ -112,6 +112,7 @@ void resumePlayback(Channel channel);
 // ---------------------------------------------------------------- input
 
 namespace key {
+inline constexpr int32_t Tab = 9;
 inline constexpr int32_t Enter = 13;
 inline constexpr int32_t Pause = 19;
 inline constexpr int32_t Escape = 27;
@@ -122,12 +123,36 @@ inline constexpr int32_t Left = 37;
 inline constexpr int32_t Up = 38;
 inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
+inline constexpr int32_t M = 77;
+inline constexpr int32_t N = 78;
 inline constexpr int32_t P = 80;
+inline constexpr int32_t Q = 81;
+inline constexpr int32_t S = 83;
+inline constexpr int32_t KeypadAdd = 107;
+inline constexpr int32_t KeypadSubtract = 109;
+inline constexpr int32_t F1 = 112;
 inline constexpr int32_t LeftControl = 162;
 inline constexpr int32_t RightControl = 163;
 inline constexpr int32_t LeftAlt = 164;
 inline constexpr int32_t RightAlt = 165;
+inline constexpr int32_t Plus = 187;   // the main block's + (or =) key
+inline constexpr int32_t Minus = 189;
 }  // namespace key
+
+// One key going down, in the order they came; a key held down comes again
+// at the system's key repeat. A game controller's buttons arrive as keys too.
+struct KeyPress {
+    int32_t key = 0;  // virtual key code
+    bool repeat = false;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool operator==(const KeyPress&) const = default;
+};
+
+// How a game controller's stick and pad move the pointer: gliding smoothly
+// over the window, or one field cell a step as the arrow keys (with repeat).
+enum class StickUse : uint8_t { Glide, Cells };
 
 int32_t pointerX();
 int32_t pointerY();
@@ -139,6 +164,11 @@ bool takeQuitRequest();                // reads and clears
 // Whether the window lost the keyboard focus, or was minimised or hidden,
 // since the last call; reads and clears.
 bool takeFocusLoss();
+std::optional<KeyPress> nextKeyPress();  // oldest first; none when the queue is empty
+// Puts the pointer at (x, y) in window pixels: the system's pointer follows,
+// and pointerX/pointerY report the place until the mouse itself moves.
+void placePointer(int32_t x, int32_t y);
+void useStick(StickUse use);
 
 // ---------------------------------------------------------------- system
 

@@ -6,6 +6,7 @@
 #include "platform/common/RandomScript.h"
 #include "platform/headless/control.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -33,6 +34,7 @@ struct Machine {
     int32_t frames = 0;
     int32_t budget = 100000;
     InputState input;
+    detail::PadTranslator pad;
     std::function<void(int32_t)> inputScript;
     std::function<void()> pollHook;
     std::vector<DrawCall> draws;
@@ -74,6 +76,21 @@ void recordSound(SoundKind kind, const std::string& name, Channel channel, float
     machine().sounds.push_back({machine().frames, kind, name, channel, volume});
 }
 
+// The controller's doings since the last query join the scripted input.
+void syncPad() {
+    auto& m = machine();
+    m.pad.advance(m.clock, m.window.width);
+    auto& in = m.input;
+    for (const auto& press : m.pad.takePresses()) in.presses.push_back(press);
+    for (const int32_t c : m.pad.takeTyped()) in.typed.push_back(c);
+    in.wheel += m.pad.takeWheelSteps();
+    const auto [dx, dy] = m.pad.takeGlide();
+    if (dx != 0 || dy != 0) {
+        in.mouseX = std::clamp(in.mouseX + dx, 0, std::max(0, m.window.width - 1));
+        in.mouseY = std::clamp(in.mouseY + dy, 0, std::max(0, m.window.height - 1));
+    }
+}
+
 Playback* playbackOf(Channel channel) {
     auto& all = machine().playbacks;
     if (channel.playback == 0 || channel.playback > all.size()) return nullptr;
@@ -96,6 +113,7 @@ int32_t framesPresented() { return machine().frames; }
 void setFrameBudget(int32_t frames) { machine().budget = frames; }
 
 InputState& input() { return machine().input; }
+detail::PadTranslator& pad() { return machine().pad; }
 void setInputScript(std::function<void(int32_t)> script) { machine().inputScript = std::move(script); }
 void setPollHook(std::function<void()> hook) { machine().pollHook = std::move(hook); }
 
@@ -321,17 +339,46 @@ void resumePlayback(Channel channel) {
 
 // ---------------------------------------------------------------- input
 
-int32_t pointerX() { return machine().input.mouseX; }
-int32_t pointerY() { return machine().input.mouseY; }
+int32_t pointerX() {
+    headless::syncPad();
+    return machine().input.mouseX;
+}
+int32_t pointerY() {
+    headless::syncPad();
+    return machine().input.mouseY;
+}
 bool pointerButtonHeld(int32_t button) { return machine().input.buttons.contains(button); }
-int32_t wheelPosition() { return machine().input.wheel; }
+int32_t wheelPosition() {
+    headless::syncPad();
+    return machine().input.wheel;
+}
 
 bool keyHeld(int32_t virtualKey) {
     if (machine().pollHook) machine().pollHook();
-    return machine().input.keys.contains(virtualKey);
+    headless::syncPad();
+    // Both asked, so that a tap on the controller is used up by this query.
+    const bool pad = machine().pad.holds(virtualKey);
+    return machine().input.keys.contains(virtualKey) || pad;
 }
 
+std::optional<KeyPress> nextKeyPress() {
+    headless::syncPad();
+    auto& presses = machine().input.presses;
+    if (presses.empty()) return std::nullopt;
+    const KeyPress press = presses.front();
+    presses.erase(presses.begin());
+    return press;
+}
+
+void placePointer(int32_t x, int32_t y) {
+    machine().input.mouseX = x;
+    machine().input.mouseY = y;
+}
+
+void useStick(StickUse use) { machine().pad.use(use); }
+
 int32_t nextTypedChar() {
+    headless::syncPad();
     auto& typed = machine().input.typed;
     if (typed.empty()) return 0;
     const int32_t c = typed.front();

@@ -3,6 +3,7 @@
 // scripted answers of the system. Only tests include this header.
 #pragma once
 
+#include "platform/common/PadTranslator.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ struct InputState {
     int32_t wheel = 0;          // running step count, upward positive
     std::set<int32_t> keys;     // virtual key codes
     std::vector<int32_t> typed; // queue, front first
+    std::vector<KeyPress> presses;  // queue of key presses, front first
     bool quitRequested = false;
     bool focusLost = false;  // the window lost the focus, or was minimised or hidden
 };
@@ -85,6 +87,10 @@ InputState& input();
 // Called at every present, after the clock moved on and before the next
 // frame's input is read: the script sets input() for frame `nextFrame`.
 void setInputScript(std::function<void(int32_t nextFrame)> script);
+// The game controller, read through the same translation as the SDL
+// backend's; what it gives joins input() at the game's next input query,
+// with time from the fake clock.
+plat::detail::PadTranslator& pad();
 // Called on every key query that also handles window events (the game's
 // "wait until released" loops poll through it without presenting).
 void setPollHook(std::function<void()> hook);

@@ -13,6 +13,7 @@ namespace sdl {
 void processEvents() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     auto& b = backend();
+    startControllers();
     SDL_PumpEvents();
     SDL_Event event;
     std::vector<int32_t> typed;
@@ -21,6 +22,12 @@ void processEvents() {
             case SDL_QUIT: b.quitRequested = true; break;
             case SDL_KEYDOWN:
                 if (event.key.repeat == 0) b.keyTaps.press(event.key.keysym.scancode);
+                if (const auto press = keyPressOf(event.key)) b.presses.push_back(*press);
+                break;
+            case SDL_MOUSEMOTION:
+                // The warp's own motion lands on the placed point; any other is the mouse.
+                if (b.placedPointer && *b.placedPointer != std::pair{event.motion.x, event.motion.y})
+                    b.placedPointer.reset();
                 break;
             case SDL_MOUSEBUTTONDOWN: b.buttonTaps.press(event.button.button); break;
             case SDL_MOUSEWHEEL:
@@ -33,11 +40,19 @@ void processEvents() {
                     event.window.event == SDL_WINDOWEVENT_HIDDEN)
                     b.focusLost = true;
                 break;
-            default: break;
+            default: notePadEvent(event); break;
         }
     }
     if (takeHangUp()) b.quitRequested = true;
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
+    takePadInput();
+}
+
+void placePointerAt(int32_t x, int32_t y) {
+    auto& b = backend();
+    if (b.window == nullptr) return;
+    b.placedPointer = std::pair{x, y};
+    SDL_WarpMouseInWindow(b.window, x, y);
 }
 
 void endInputFrame() {
@@ -50,12 +65,14 @@ void endInputFrame() {
 using sdl::backend;
 
 int32_t pointerX() {
+    if (backend().placedPointer) return backend().placedPointer->first;
     int x = 0;
     SDL_GetMouseState(&x, nullptr);
     return x;
 }
 
 int32_t pointerY() {
+    if (backend().placedPointer) return backend().placedPointer->second;
     int y = 0;
     SDL_GetMouseState(nullptr, &y);
     return y;
@@ -80,6 +97,7 @@ int32_t wheelPosition() { return backend().wheel; }
 bool keyHeld(int32_t virtualKey) {
     // Pumping here lets the game's "wait until released" loops see the release.
     sdl::processEvents();
+    if (backend().pad.holds(virtualKey)) return true;
     const uint8_t* keys = SDL_GetKeyboardState(nullptr);
     const auto held = [&](SDL_Scancode code) { return backend().keyTaps.held(code, keys[code] != 0); };
     switch (virtualKey) {
@@ -114,6 +132,22 @@ int32_t nextTypedChar() {
     typed.pop_front();
     return code;
 }
+
+std::optional<KeyPress> nextKeyPress() {
+    auto& presses = backend().presses;
+    if (presses.empty()) return std::nullopt;
+    const KeyPress press = presses.front();
+    presses.pop_front();
+    return press;
+}
+
+void placePointer(int32_t x, int32_t y) {
+    // Motions still queued from before are older than the place.
+    sdl::processEvents();
+    sdl::placePointerAt(x, y);
+}
+
+void useStick(StickUse use) { backend().pad.use(use); }
 
 bool takeQuitRequest() {
     sdl::processEvents();

@@ -3,6 +3,7 @@
 // includes this header.
 #pragma once
 
+#include "platform/common/PadTranslator.h"
 #include "platform/platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
@@ -16,8 +17,10 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::sdl {
@@ -63,8 +66,17 @@ struct Backend {
     TapLatch keyTaps{TapLatch::Reads::Once};            // by SDL scancode
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
+    std::deque<KeyPress> presses;
     bool quitRequested = false;
     bool focusLost = false;  // or minimised or hidden, since the game last asked
+    // Where the game put the pointer, reported until the mouse itself moves:
+    // the system's pointer may take a while to arrive there, or not at all.
+    std::optional<std::pair<int32_t, int32_t>> placedPointer;
+
+    bool controllersTried = false;
+    std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> controllers;
+    float stick[2] = {0.0f, 0.0f};  // the left stick's x and y
+    detail::PadTranslator pad;
 
     std::vector<std::function<void()>> endHooks;
 
@@ -95,6 +107,15 @@ bool takeHangUp();  // a hang-up came since the last call
 void applyWindowIcon();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
+// Game controllers (SdlPad.cpp): started once; an event of theirs taken
+// from the queue (false for any other event); their input of this pass
+// joined to the keyboard's and the mouse's.
+void startControllers();
+bool notePadEvent(const SDL_Event& event);
+void takePadInput();
+// The key press of a key-down event, or none for a key the game has no code for.
+std::optional<KeyPress> keyPressOf(const SDL_KeyboardEvent& event);
+void placePointerAt(int32_t x, int32_t y);
 // The frame has been presented: quick presses seen during it are let go.
 void endInputFrame();
 // A window event from the queue: one that may have lost the window's pixels
