@@ -34,7 +34,7 @@ void registerBuiltinFiles() {
 void QuiltoMain() {
     registerBuiltinFiles();
     GameLanguage = LanguageOfEnvironment();
-    const Edition& edition = CurrentEdition();
+    const Edition edition = CurrentEdition();
     ini_file_name = plat::environment("HOME") + "/.Quilto.ini";
     plat::removeStaleReplacements(ini_file_name);  // left by a game killed while saving
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one

@@ -12,7 +12,9 @@ build=${1:-build}
 
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
+# gettext: msgfmt compiles the catalogues under po/ and writes the translated
+# desktop entry; appstream: its rules let msgfmt translate the metainfo.
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream)
 if [ "$want_tests" = 1 ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
                desktop-file-utils appstream man-db file dpkg-dev)

@@ -2,6 +2,7 @@
 // every call is recorded, time moves only when a frame is presented, and the
 // input is whatever the test scripted.
 #include "platform/common/DocumentUrl.h"
+#include "platform/common/LocaleNames.h"
 #include "platform/common/MediaInfo.h"
 #include "platform/common/RandomScript.h"
 #include "platform/headless/control.h"
@@ -43,7 +44,7 @@ struct Machine {
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
-    bool documentsFail = false;
+    OpenResult documentsOpen = OpenResult::Shown;
     std::vector<Notice> notices;
     bool windowFails = false;
     std::map<std::string, int32_t, std::less<>> soundLengths;
@@ -119,7 +120,7 @@ void unsetEnvironment(const std::string& variable) { machine().environment.erase
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
-void failDocuments(bool fails) { machine().documentsFail = fails; }
+void openDocumentsAs(OpenResult result) { machine().documentsOpen = result; }
 const std::vector<Notice>& noticesShown() { return machine().notices; }
 void failWindow(bool fails) { machine().windowFails = fails; }
 
@@ -335,9 +336,9 @@ void tellPlayer(std::string_view title, std::string_view text) {
     machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
 }
 
-bool openDocument(std::string_view path) {
+OpenResult openDocument(std::string_view path) {
     machine().documents.push_back(detail::documentUrl(std::string(path)));
-    return !machine().documentsFail;
+    return machine().documentsOpen;
 }
 
 void atProgramEnd(std::function<void()> hook) { machine().endHooks.push_back(std::move(hook)); }
@@ -352,6 +353,11 @@ void endProgram() {
 std::string environment(std::string_view variable) {
     const auto found = machine().environment.find(variable);
     return found == machine().environment.end() ? std::string{} : found->second;
+}
+
+std::vector<std::string> preferredLanguages() {
+    return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+                                     environment("LANG"));
 }
 
 }  // namespace plat
