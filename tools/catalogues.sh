@@ -6,8 +6,9 @@
 #                                it into every po/<code>.po (new texts come out
 #                                untranslated, changed ones fuzzy)
 #   tools/catalogues.sh check    fail unless po/quilto.pot is what the sources
-#                                give now, and print every catalogue's
-#                                statistics (msgfmt --check)
+#                                give now; print every catalogue's statistics
+#                                (msgfmt --check) and check the markup the
+#                                manual and man page texts carry
 #   tools/catalogues.sh new CODE start po/CODE.po from the template and add
 #                                CODE to po/LINGUAS
 #
@@ -70,16 +71,26 @@ check)
         exit 1
     fi
     status=0
+    files=""
     for code in $(codes); do
-        printf '%s: ' "$code"
-        msgfmt --check --statistics -o /dev/null "$po/$code.po" 2>&1 || status=1
+        stats=$(msgfmt --check --statistics -o /dev/null "$po/$code.po" 2>&1) || status=1
+        echo "$code: $stats"
+        case $stats in *fuzzy* | *untranslated*) status=1 ;; esac
+        # every text of the template there and translated
+        msgcmp "$po/$code.po" "$po/quilto.pot" || status=1
+        files="$files $po/$code.po"
     done
+    # shellcheck disable=SC2086
+    [ -z "$files" ] || /usr/bin/python3 "$root/tools/assets/check_catalogues.py" $files || status=1
     exit $status
     ;;
 new)
     code=${2:?which language code, e.g. fr or pt_BR}
     [ -e "$po/$code.po" ] && { echo "po/$code.po exists already" >&2; exit 1; }
     msginit --no-translator --locale="$code.UTF-8" -i "$po/quilto.pot" -o "$po/$code.po"
+    # msgfmt --check wants the date; the translator's own header lines follow.
+    stamp=$(date -u '+%Y-%m-%d %H:%M+0000')
+    sed -i "/^\"Language-Team: /a \"PO-Revision-Date: $stamp\\\\n\"" "$po/$code.po"
     codes | grep -qx "$code" || echo "$code" >> "$po/LINGUAS"
     ;;
 *)

@@ -9,6 +9,9 @@ from fontTools.ttLib import TTFont
 
 from common import FONTS
 
+# Below this share of the German size a translation still passes, but the report points it out.
+SMALL = 85.0
+
 _cmaps = {}
 _rows = []
 _failures = []
@@ -38,9 +41,10 @@ def note(code, picture, fontname, texts, size, reference_size, ink, frame, margi
     if size > reference_size:
         problems.append("drawn at size %d, larger than the German %d" % (size, reference_size))
     tightest = min(min(l, t, w - r, h - b) for l, t, r, b in ink)
+    share = 100.0 * size / reference_size
+    verdict = "  FAILED" if problems else "  (much smaller than German: shorter words?)" if share < SMALL else ""
     _rows.append("%-6s %-28s size %4d = %5.1f%% of German, tightest ink %5.1f px from the edge%s"
-                 % (code, picture, size, 100.0 * size / reference_size, tightest,
-                    "  FAILED" if problems else ""))
+                 % (code, picture, size, share, tightest, verdict))
     _failures.extend("%s %s: %s" % (code, picture, p) for p in problems)
 
 
@@ -55,4 +59,5 @@ def report():
     if _failures:
         for failure in _failures:
             print("fit check FAILED: " + failure, file=sys.stderr)
-        sys.exit("generate: %d of the %d texted pictures do not fit (see above)" % (len(_failures), rows))
+        sys.exit("generate: the fit check failed %d times in %d pictures with text (see above)"
+                 % (len(_failures), rows))

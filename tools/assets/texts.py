@@ -58,10 +58,11 @@ LEVEL_TITLE = msg_plural("level title", "%(name)s (%(count)d piece)", "%(name)s 
 SOLUTION = msg("picture", "The solution")
 # Translators: the button under the shown solution; 512 x 84 px, Dosis ExtraBold.
 BACK_TO_MENU = msg("picture", "Back to the menu")
-# Translators: the captions of the icon bar, in this order: start over at the first level, music
-# off, sounds off, smaller window, help (opens the manual), quit, music on, sounds on, bigger
-# window. Each must fit 154 px in Dosis ExtraBold at the German size; all nine share one size.
 CAPTIONS = [
+    # Translators: the captions of the icon bar, in this order: start over at the first level,
+    # music off, sounds off, smaller window, help (opens the manual), quit, music on, sounds on,
+    # bigger window. Drawn 154 px wide at most in Dosis ExtraBold, all nine at one size, never
+    # larger than the German ones; one capitalisation style for every caption and button.
     msg("icon caption", "Start over"),
     msg("icon caption", "Music off"),
     msg("icon caption", "Sounds off"),
