@@ -65,8 +65,7 @@ LANGUAGE = msg("man page", "The language of the game's texts, chosen as in GNU p
                            "by colons, takes precedence; its first entry that the game has a translation for wins.\n"
                            "A name matches a translation by its language (<b>de_AT.UTF-8</b> gives German) and,\n"
                            "where there is one, by its region (<b>pt_BR</b>). Without a match, under <b>C</b> or\n"
-                           "<b>POSIX</b>, or with none of these set, the game speaks English. Its translations:\n"
-                           "%(codes)s.")
+                           "<b>POSIX</b>, or with none of these set, the game speaks English.")
 EXIT_H = msg("man page", "EXIT STATUS")
 EXIT = msg("man page", "0 when the game ends normally or after <b>--help</b> or <b>--version</b>; 1 when no\n"
                        "window can be opened; 2 for an unknown argument.")
@@ -98,7 +97,6 @@ def heading(lang, m):
 
 
 def build(lang):
-    codes = ", ".join(texts.linguas())
     out = ['.TH QUILTO 6 @QUILTO_RELEASE_DATE@ "Quilto @PROJECT_VERSION@" "%s"' % lang(SECTION),
            heading(lang, NAME_H), "quilto \\- " + roff(lang(SUMMARY)),
            heading(lang, SYNOPSIS_H), ".B quilto", '.RB [ \\-\\-help " | " \\-\\-version ]',
@@ -117,7 +115,7 @@ def build(lang):
             heading(lang, ENVIRONMENT_H), ".TP", ".B HOME", roff(lang(HOME)),
             ".TP", ".B TMPDIR", roff(lang(TMPDIR)),
             ".TP", ".B LANGUAGE", ".TQ", ".B LC_ALL", ".TQ", ".B LC_MESSAGES", ".TQ", ".B LANG",
-            roff(lang(LANGUAGE, codes=codes)),
+            roff(lang(LANGUAGE)),
             heading(lang, EXIT_H), roff(lang(EXIT)),
             heading(lang, COPYRIGHT_H), roff(lang(COPYRIGHT))]
     name = "quilto.6.in" if lang.code == texts.SOURCE else "quilto.%s.6.in" % lang.code
