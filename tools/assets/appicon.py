@@ -7,10 +7,10 @@ import re
 
 import cairo
 
-from common import IMAGES, ROOT, cairo_to_rgba, premul_downsample, save_png_rgba
+from common import IMAGES, OUT, cairo_to_rgba, premul_downsample, save_png_rgba
 from pictures import rounded_rect
 
-ICONS = os.path.join(ROOT, "packaging", "icons")
+ICONS = os.path.join(OUT, "packaging", "icons")
 SIZES = [16, 32, 48, 64, 128, 256, 512]
 WINDOW_ICON = 128
 SS = 4

@@ -382,7 +382,7 @@ def make_captions(lang, german):
 
 
 def make_all():
-    if texts.wanted_codes() == texts.all_codes():
+    if not texts.languages_chosen():
         make_icons()
     german = texts.language(texts.REFERENCE)
     for lang in texts.wanted():

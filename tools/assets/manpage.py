@@ -7,10 +7,10 @@ import re
 
 import manual
 import texts
-from common import ROOT
+from common import OUT
 from texts import msg
 
-MAN = os.path.join(ROOT, "packaging", "man")
+MAN = os.path.join(OUT, "packaging", "man")
 
 # Translators: the manual page (man quilto). Keep <b>…</b> and <i>…</i> around commands, options,
 # files and variables, and keep those names as they are. Section headings are in capitals.

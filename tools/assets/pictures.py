@@ -493,7 +493,7 @@ def make_texted(lang):
 
 
 def make_all():
-    if texts.wanted_codes() == texts.all_codes():
+    if not texts.languages_chosen():
         make_title()
         make_star()
         make_background()

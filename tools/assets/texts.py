@@ -14,7 +14,7 @@ from typing import NamedTuple
 
 from common import BUILD, ROOT
 
-PO = os.path.join(ROOT, "po")
+PO = os.environ.get("QUILTO_PO_DIR", os.path.join(ROOT, "po"))
 # The language whose pictures set the sizes: no translation is drawn larger than its German text.
 REFERENCE = "de"
 SOURCE = "en"
@@ -90,8 +90,14 @@ def all_codes():
     return [SOURCE] + linguas()
 
 
+def languages_chosen():
+    """Whether this run writes only the files of the languages named with --language (see
+    generate.py), and none of the pictures without text."""
+    return bool(os.environ.get("QUILTO_LANGUAGES", "").split())
+
+
 def wanted_codes():
-    """The languages this run writes: all, or those named with --language (see generate.py)."""
+    """The languages this run writes: all, or those named with --language."""
     chosen = os.environ.get("QUILTO_LANGUAGES", "").split()
     return [c for c in all_codes() if c in chosen] if chosen else all_codes()
 
