@@ -231,3 +231,37 @@ TEST_F(HelpExportTest, TheBoxNamesTheCopyWhenTheRenameIsRefused) {
     ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
     EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with("\n" + tmp.string() + "/Quilto-Referenz-copy.html"));
 }
+
+// Whatever the locale's encoding, the box gets the whole text in UTF-8: the
+// language comes from the locale's name, the text from the built-in catalogue.
+TEST_F(HelpExportTest, TheBoxTextIsWholeUnderEveryLocale) {
+    const std::string German =
+        "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, das sie anzeigt.\n"
+        "Sie können sie selbst im Webbrowser öffnen:\n";
+    const std::string English =
+        "The manual could not be opened: there is no program to show it.\n"
+        "You can open it yourself in a web browser:\n";
+    struct Case {
+        const char* lang;  // nullptr: unset
+        const std::string& box;
+        const char* manual;
+    };
+    const Case cases[] = {
+        {nullptr, English, "Quilto-Reference.html"},
+        {"de_DE", German, "Quilto-Referenz.html"},  // ISO-8859-1 by its name
+        {"de_DE.ISO-8859-1", German, "Quilto-Referenz.html"},
+        {"de_DE.UTF-8", German, "Quilto-Referenz.html"},
+        {"C.UTF-8", English, "Quilto-Reference.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "unset");
+        plat::headless::reset();
+        if (c.lang) setEnvironment("LANG", c.lang);
+        setEnvironment("TMPDIR", tmp.string());
+        GameLanguage = LanguageOfEnvironment();
+        plat::headless::openDocumentsAs(plat::OpenResult::NoOpener);
+        ExportHelp();
+        ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
+        EXPECT_EQ(plat::headless::noticesShown()[0].text, c.box + tmp.string() + "/" + c.manual);
+    }
+}
