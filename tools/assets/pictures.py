@@ -70,7 +70,7 @@ def level_title_ink(f, t, W, FH, ss):
     return (x0 / ss, (oy + tp) / ss, (x0 + r - l) / ss, (oy + b) / ss)
 
 
-def level_title_size(texts, limit=None):
+def level_title_size(titles, limit=None):
     """One font size for all nine (at 4x): the largest at which the widest fits and every accent
     stays clear of the faded border, never above limit."""
     W, FH, ss = 522, 104, 4
@@ -78,7 +78,7 @@ def level_title_size(texts, limit=None):
     while True:
         f = font("lobster", size)
         ok = True
-        for t in texts:
+        for t in titles:
             l, tp, r, b = f.getbbox(t)
             if r - l > (W - 70) * ss:
                 ok = False
@@ -97,20 +97,20 @@ def make_level_titles(lang, german):
     """Both nine-frame sheets of a language, at one size for all nine, never larger than the
     German ones so that every language looks alike."""
     W, FH = 522, 104
-    texts = lang.level_titles()
+    titles = lang.level_titles()
     suffix = lang.suffix
     ss = 4
     fn = "lobster"
     reference = level_title_size(german.level_titles())
-    size = level_title_size(texts, reference)
+    size = level_title_size(titles, reference)
     f = font(fn, size)
-    fitcheck.note(lang.code, "NewLevelTitles%s.jpg" % suffix, fn, texts, size, reference,
-                  [level_title_ink(f, t, W, FH, ss) for t in texts], (W, FH), LEVEL_BORDER)
+    fitcheck.note(lang.code, "NewLevelTitles%s.jpg" % suffix, fn, titles, size, reference,
+                  [level_title_ink(f, t, W, FH, ss) for t in titles], (W, FH), LEVEL_BORDER)
     plain = np.zeros((FH * 9, W, 3))
     hover = np.zeros((FH * 9, W, 3))
     win = edge_fade(FH, W, 5, 12)[..., None]
     asc = f.getbbox("Ag(ä)")
-    for k, t in enumerate(texts):
+    for k, t in enumerate(titles):
         l, tp, r, b = f.getbbox(t)
         from PIL import Image as _I, ImageDraw as _D
         cw, ch = W * ss, FH * ss
