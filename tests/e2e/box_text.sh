@@ -1,15 +1,19 @@
 #!/bin/bash
-# box_text.sh QUILTO XCLOSE LOCALE_SETUP
+# box_text.sh QUILTO XCLOSE LOCALE_SETUP [failing]
 # The "manual not opened" box shows its whole text whatever the player's
 # locale: it is German and full of umlauts under a German locale, and SDL's
 # box converts its text through the locale. LOCALE_SETUP is one of
 #   unset    no LANG at all: English
 #   latin1   LANG=de_DE, a German locale in ISO-8859-1, built for the test
-#   missing  LANG=de_DE.UTF-8, which this machine may not have generated
+#   missing  LANG=de_DE.UTF-8 without that locale (the game's locale folder
+#            is the test's own, which lacks it), so the C library falls back to C
 #   utf8     LANG=de_DE.UTF-8 built for the test
-# The box is read back with tesseract.
+# With "failing", xdg-open is there but fails, and the box says so in words
+# of its own. The box is read back with tesseract, which takes the bitmap
+# font's g for an s now and then: no word with a g is looked for.
 source "$(dirname "$0")/lib.sh"
-setup=${3:?usage: box_text.sh QUILTO XCLOSE unset|latin1|missing|utf8}
+setup=${3:?usage: box_text.sh QUILTO XCLOSE unset|latin1|missing|utf8 [failing]}
+opener=${4:-missing}
 command -v tesseract >/dev/null || skip "tesseract is not installed"
 command -v localedef >/dev/null || skip "localedef is not installed"
 
@@ -36,10 +40,21 @@ if [ "$setup" != unset ]; then
            Quilto-Referenz)
     ocr=deu
 fi
+if [ "$opener" = failing ]; then
+    case $ocr in
+        eng) words=(manual could not be shown program opens reported failure yourself web browser Reference) ;;
+        deu) words=(Anleitung konnte nicht werden Programm öffnet meldete Fehler können selbst
+                    Webbrowser öffnen Quilto-Referenz) ;;
+    esac
+fi
 
 fresh_home
-bin=$WORK/bin  # no xdg-open on this PATH
+bin=$WORK/bin  # no xdg-open on this PATH, or one that fails as xdg-open does (exit 3)
 mkdir -p "$bin"
+if [ "$opener" = failing ]; then
+    printf '#!/bin/sh\nexit 3\n' >"$bin/xdg-open"
+    chmod +x "$bin/xdg-open"
+fi
 start_game PATH="$bin" "${environment[@]}"
 wait_window
 sleep 4.5  # the title's opening animation
@@ -72,4 +87,4 @@ done
 xdotool key --window "$box" Return 2>/dev/null || true
 close_window
 wait_exit 10
-echo "the box's text is whole under the $setup locale"
+echo "the box's text ($opener opener) is whole under the $setup locale"
