@@ -10,7 +10,8 @@
 #   utf8     LANG=de_DE.UTF-8 built for the test
 # With "failing", xdg-open is there but fails, and the box says so in words
 # of its own. The box is read back with tesseract, which takes the bitmap
-# font's g for an s now and then: no word with a g is looked for.
+# font's g for an s in some words ("anzeist"): the words looked for are
+# those it reads reliably.
 source "$(dirname "$0")/lib.sh"
 setup=${3:?usage: box_text.sh QUILTO XCLOSE unset|latin1|missing|utf8 [failing]}
 opener=${4:-missing}
