@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Edition.h"
 #include "app/Version.h"
 
 #include <algorithm>
@@ -8,41 +9,39 @@ namespace {
 
 constexpr std::string_view UsageLine = "quilto [--help | --version]";
 
-std::string usage(Language language) {
-    const std::string line(UsageLine);
-    if (language == Language::English) {
-        return "Usage: " + line + "\n"
-               "Quilto, a puzzle game: drag and turn the coloured pieces into the target shape\n"
-               "before the time runs out. Without options the game window opens.\n"
-               "\n"
-               "  --help     show this help and exit\n"
-               "  --version  show the version and exit\n"
-               "\n"
-               "The settings are kept in ~/.Quilto.ini.\n";
-    }
-    return "Aufruf: " + line + "\n"
-           "Quilto, ein Legespiel: Ziehen und drehen Sie die bunten Teile in die\n"
-           "Zielform, bevor die Zeit abläuft. Ohne Optionen öffnet sich das Spielfenster.\n"
-           "\n"
-           "  --help     diese Hilfe zeigen und beenden\n"
-           "  --version  die Version zeigen und beenden\n"
-           "\n"
-           "Die Einstellungen stehen in ~/.Quilto.ini.\n";
+std::string usageLine(const Language& language) {
+    // Translators: the first line of --help and the last of an unknown option's answer; %s is
+    // "quilto [--help | --version]".
+    return WithValue(language.translated("command line", "Usage: %s\n"), UsageLine);
 }
 
-std::string refusal(std::string_view argument, Language language) {
-    const std::string named(argument);
-    const std::string line(UsageLine);
-    if (language == Language::English) {
-        return "quilto: unknown option '" + named + "'\nUsage: " + line + "\n";
-    }
-    return "quilto: unbekannte Option „" + named + "“\nAufruf: " + line + "\n";
+std::string usage(const Language& language) {
+    const std::string_view about = language.translated(
+        "command line",
+        // Translators: --help, in lines of at most 79 characters.
+        "Quilto, a puzzle game: drag the coloured pieces into the target shape and turn\n"
+        "them to fit before the time runs out. Without options, the game window opens.\n");
+    // Translators: --help, beside the option's name.
+    const std::string_view help = language.translated("command line", "show this help and exit");
+    const std::string_view version = language.translated("command line", "show the version and exit");
+    // Translators: --help; %s is the settings file, ~/.Quilto.ini.
+    const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
+    return usageLine(language) + std::string(about) + "\n" +
+           "  --help     " + std::string(help) + "\n" +
+           "  --version  " + std::string(version) + "\n" +
+           "\n" + WithValue(settings, "~/.Quilto.ini");
+}
+
+std::string refusal(std::string_view argument, const Language& language) {
+    // Translators: %s is the argument as given; quote it as your language does.
+    return WithValue(language.translated("command line", "quilto: unknown option '%s'\n"), argument) +
+           usageLine(language);
 }
 
 }  // namespace
 
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
-                                                   Language language) {
+                                                   const Language& language) {
     if (arguments.empty()) return std::nullopt;
     const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
         return argument != "--help" && argument != "--version";

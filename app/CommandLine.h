@@ -21,4 +21,4 @@ struct CommandLineAnswer {
 // "--help --bogus" is refused too): a line naming the first unknown argument
 // and the usage line on standard error, status 2.
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
-                                                   Language language);
+                                                   const Language& language);

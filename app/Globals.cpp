@@ -10,7 +10,7 @@ uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
 
-Language GameLanguage = Language::German;
+Language GameLanguage = Language::build("de");
 
 uint8_t The_very_beginning = 1;
 uint8_t Won = 0;
@@ -67,7 +67,7 @@ void resetGlobals() {
     BigSize = 1;
     BrickTotalCount = 2;
     BflyNr = 0;
-    GameLanguage = Language::German;
+    GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;
     ToLate = 0;

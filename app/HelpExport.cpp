@@ -34,11 +34,17 @@ std::string createUnique(const std::string& prefix, const std::string& extension
 }
 
 // Without a working opener the player still gets the manual: the box says
-// where it was written, or that it could not be written at all.
-void tellWhereManualIs(const std::string& path, bool written) {
-    const Edition& edition = CurrentEdition();
-    plat::tellPlayer("Quilto", written ? std::string(edition.manualNotOpened) + path
-                                       : std::string(edition.manualNotWritten));
+// why it is not shown and where it was written, or that it could not be
+// written at all.
+void tellWhereManualIs(const std::string& path, bool written, plat::OpenResult result) {
+    const Edition edition = CurrentEdition();
+    if (!written) {
+        plat::tellPlayer("Quilto", edition.manualNotWritten);
+        return;
+    }
+    const std::string& why =
+        result == plat::OpenResult::NoOpener ? edition.manualNotOpened : edition.manualOpenerFailed;
+    plat::tellPlayer("Quilto", WithValue(why, path));
 }
 
 }  // namespace
@@ -73,7 +79,7 @@ std::string getTempDir(const UniqueSuffix& suffix) {
 }
 
 void ExportHelp(const UniqueSuffix& suffix) {
-    const std::string name(CurrentEdition().manual);
+    const std::string name = CurrentEdition().manual;
     const std::string dir = getTempDir(suffix);
     const std::string path = dir + name;
     std::string opened = path;
@@ -85,5 +91,7 @@ void ExportHelp(const UniqueSuffix& suffix) {
         written = !copy.empty();
         if (written && !plat::renameFile(copy, path)) opened = copy;
     }
-    if (!plat::openDocument(opened)) tellWhereManualIs(opened, written);
+    if (const plat::OpenResult result = plat::openDocument(opened); result != plat::OpenResult::Shown) {
+        tellWhereManualIs(opened, written, result);
+    }
 }

@@ -96,7 +96,7 @@ void changeWindowSize() {
     cell_size = static_cast<int32_t>(48.0f * s);
     screen_size = cell_size * cell_count;
     HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(CurrentEdition().iconCaptions), true);
+                                          CurrentEdition().iconCaptions, true);
     auto& frames = HiddenMacDock->Imitat->FrameIndex;
     BigSize = BigSize == 1 ? 0 : 1;
     frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
@@ -169,7 +169,7 @@ void Menu() {
             DrawLevelTitle(false);
             if (Action->Escape == 1) {
                 WaitUntilReleased({plat::key::Escape});
-                const Edition& edition = CurrentEdition();
+                const Edition edition = CurrentEdition();
                 if (plat::askYesNo(edition.quitQuestion, edition.yes, edition.no)) plat::endProgram();
             }
         }

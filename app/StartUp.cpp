@@ -34,7 +34,7 @@ void registerBuiltinFiles() {
 void QuiltoMain() {
     registerBuiltinFiles();
     GameLanguage = LanguageOfEnvironment();
-    const Edition& edition = CurrentEdition();
+    const Edition edition = CurrentEdition();
     const std::string home = plat::homeFolder();
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
     if (home.empty()) {

@@ -189,10 +189,10 @@ void restBriefly();
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
 // A box with one button that tells the player something; returns when closed.
 void tellPlayer(std::string_view title, std::string_view text);
-// Hands a file to the system's default application. False when there is no
-// opener or it reported failure; true as well when it is still busy after a
-// short wait (it then shows the document itself).
-bool openDocument(std::string_view path);
+// Hands a file to the system's default application. Shown as well when the
+// opener is still busy after a short wait (it then shows the document itself).
+enum class OpenResult : uint8_t { Shown, NoOpener, OpenerFailed };
+OpenResult openDocument(std::string_view path);
 void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();
@@ -200,6 +200,11 @@ std::string environment(std::string_view variable);  // empty when unset
 // The user's home folder: HOME when set and not empty, else the home directory
 // of the user's passwd entry; empty when there is neither.
 std::string homeFolder();
+// The player's languages, most preferred first, as locale names ("pt_BR",
+// "de", "en_GB.UTF-8"); empty for none (the C or POSIX locale, or nothing
+// set). On POSIX systems the GNU rule over LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG; which names the game has texts for is the game's business.
+std::vector<std::string> preferredLanguages();
 
 // ---------------------------------------------------------------- built-in files
 

@@ -13,10 +13,20 @@ build=${1:-build}
 # libsdl2-dev brings libx11-dev, whose Xlib the backend calls as well.
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
+# gettext: msgfmt compiles the catalogues under po/ and writes the translated
+# desktop entry; appstream: its rules let msgfmt translate the metainfo.
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream)
 if [ "$want_tests" = 1 ]; then
+    # tesseract and its language data read the pictures' texts back from the
+    # window; locales holds the sources localedef builds test locales from;
+    # python3-polib checks the catalogues; the generator's packages run its
+    # fit check over every language.
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
-               desktop-file-utils appstream man-db file dpkg-dev openbox libnss-wrapper)
+               desktop-file-utils man-db file dpkg-dev openbox libnss-wrapper
+               tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
+               tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
+               python3-pil python3-numpy python3-scipy python3-cairo python3-fonttools optipng
+               fonts-lobster fonts-dosis)
 fi
 
 missing=()

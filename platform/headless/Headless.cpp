@@ -2,6 +2,7 @@
 // every call is recorded, time moves only when a frame is presented, and the
 // input is whatever the test scripted.
 #include "platform/common/DocumentUrl.h"
+#include "platform/common/LocaleNames.h"
 #include "platform/common/MediaInfo.h"
 #include "platform/common/RandomScript.h"
 #include "platform/headless/control.h"
@@ -50,7 +51,7 @@ struct Machine {
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
-    bool documentsFail = false;
+    OpenResult documentsOpen = OpenResult::Shown;
     std::vector<Notice> notices;
     bool windowFails = false;
     std::map<std::string, int32_t, std::less<>> soundLengths;
@@ -151,7 +152,7 @@ void setAccountHome(const std::string& folder) { machine().accountHome = folder;
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
-void failDocuments(bool fails) { machine().documentsFail = fails; }
+void openDocumentsAs(OpenResult result) { machine().documentsOpen = result; }
 const std::vector<Notice>& noticesShown() { return machine().notices; }
 void failWindow(bool fails) { machine().windowFails = fails; }
 
@@ -418,9 +419,9 @@ void tellPlayer(std::string_view title, std::string_view text) {
     machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
 }
 
-bool openDocument(std::string_view path) {
+OpenResult openDocument(std::string_view path) {
     machine().documents.push_back(detail::documentUrl(std::string(path)));
-    return !machine().documentsFail;
+    return machine().documentsOpen;
 }
 
 void atProgramEnd(std::function<void()> hook) { machine().endHooks.push_back(std::move(hook)); }
@@ -440,6 +441,11 @@ std::string environment(std::string_view variable) {
 std::string homeFolder() {
     const std::string home = environment("HOME");
     return home.empty() ? machine().accountHome : home;
+}
+
+std::vector<std::string> preferredLanguages() {
+    return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+                                     environment("LANG"));
 }
 
 }  // namespace plat

@@ -134,7 +134,7 @@ struct Question {
 };
 const std::vector<Question>& questionsAsked();
 const std::vector<std::string>& documentsOpened();  // as handed to the system
-void failDocuments(bool fails);  // openDocument reports failure while set
+void openDocumentsAs(OpenResult result);  // what openDocument reports from now on
 struct Notice {
     std::string title;
     std::string text;

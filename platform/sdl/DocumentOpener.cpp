@@ -59,26 +59,28 @@ std::string findOnPath(std::string_view program) {
 
 }  // namespace
 
-bool openDocument(std::string_view path) {
+OpenResult openDocument(std::string_view path) {
     reapFinished();
     const std::string opener = findOnPath("xdg-open");
-    if (opener.empty()) return false;
+    if (opener.empty()) return OpenResult::NoOpener;
     // No shell: the URL is one argument whatever characters the path holds.
     std::string url = detail::documentUrl(std::string(path));
     std::string name = "xdg-open";
     char* const argv[] = {name.data(), url.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    if (posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return OpenResult::OpenerFailed;
     const auto deadline = std::chrono::steady_clock::now() + OpenerPatience;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0) return false;
+        if (done == pid) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? OpenResult::Shown : OpenResult::OpenerFailed;
+        }
+        if (done < 0) return OpenResult::OpenerFailed;
         std::this_thread::sleep_for(PollStep);
     }
     openersRunning().push_back(pid);
-    return true;
+    return OpenResult::Shown;
 }
 
 }  // namespace plat

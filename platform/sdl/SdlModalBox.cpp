@@ -7,6 +7,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <string>
+
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -41,6 +43,27 @@ constexpr std::array<int, 8> ChildEndingSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM
 // handlers and destructors there, for threads and a display it does not own.
 void endBoxChild(int signal) { _exit(128 + signal); }
 
+// SDL's box child takes its locale from the environment and converts the
+// UTF-8 text through it: in the C locale or a Latin-1 one, or when the
+// player's UTF-8 locale is not installed, the text ends at its first letter
+// outside ASCII. The child therefore gets the environment with LC_ALL set to
+// C.UTF-8, which every glibc system has; built here, before the fork, since
+// the child may only swap the pointer.
+std::vector<std::string> boxVariables;
+std::vector<char*> boxEnvironment;
+
+void prepareBoxEnvironment() {
+    boxVariables.clear();
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).starts_with("LC_ALL=")) continue;
+        boxVariables.emplace_back(*variable);
+    }
+    boxVariables.emplace_back("LC_ALL=C.UTF-8");
+    boxEnvironment.clear();
+    for (std::string& variable : boxVariables) boxEnvironment.push_back(variable.data());
+    boxEnvironment.push_back(nullptr);
+}
+
 // Runs in every child right after fork, where only async-signal-safe calls
 // are allowed.
 void markBoxChild() {
@@ -61,6 +84,7 @@ void markBoxChild() {
     shared->child.store(getpid());
     // A signal that came before the game could know this child.
     if (shared->terminated.load()) _exit(1);
+    environ = boxEnvironment.data();
 }
 
 void closeBox(int) {
@@ -138,6 +162,7 @@ BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view te
         shared->child.store(0);
         shared->terminated.store(false);
         game = getpid();
+        prepareBoxEnvironment();
         {
             const SignalsCloseBox guard;
             showingBox = true;

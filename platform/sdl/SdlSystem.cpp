@@ -1,4 +1,6 @@
-// Clock, the yes/no question, the end of the program and the environment.
+// Clock, the yes/no question, the end of the program, the environment and the
+// player's languages.
+#include "platform/common/LocaleNames.h"
 #include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
 
@@ -77,6 +79,11 @@ void endProgram() {
 std::string environment(std::string_view variable) {
     const char* value = std::getenv(std::string(variable).c_str());
     return value != nullptr ? value : "";
+}
+
+std::vector<std::string> preferredLanguages() {
+    return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+                                     environment("LANG"));
 }
 
 }  // namespace plat

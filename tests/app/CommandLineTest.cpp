@@ -8,15 +8,18 @@
 
 namespace {
 
-std::optional<CommandLineAnswer> answer(std::vector<std::string_view> arguments, Language language) {
+const Language German = Language::build("de");
+const Language English = Language::build("en");
+
+std::optional<CommandLineAnswer> answer(std::vector<std::string_view> arguments, const Language& language) {
     return AnswerCommandLine(arguments, language);
 }
 
 }  // namespace
 
 TEST(CommandLineTest, NoArgumentsStartsTheGame) {
-    EXPECT_FALSE(answer({}, Language::German).has_value());
-    EXPECT_FALSE(answer({}, Language::English).has_value());
+    EXPECT_FALSE(answer({}, German).has_value());
+    EXPECT_FALSE(answer({}, English).has_value());
 }
 
 TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
@@ -29,16 +32,16 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
     };
     const std::string version = "quilto " + std::string(QuiltoVersion()) + "\n";
     const Case cases[] = {
-        {{"--help"}, Language::German, 0, "Aufruf: quilto [--help | --version]\n", ""},
-        {{"--help"}, Language::English, 0, "Usage: quilto [--help | --version]\n", ""},
-        {{"--version"}, Language::German, 0, version.c_str(), ""},
-        {{"--version", "--help"}, Language::English, 0, version.c_str(), ""},  // the first decides
-        {{"--bogus"}, Language::German, 2, "", "quilto: unbekannte Option „--bogus“"},
-        {{"--bogus"}, Language::English, 2, "", "quilto: unknown option '--bogus'"},
-        {{"-h"}, Language::English, 2, "", "quilto: unknown option '-h'"},
-        {{"--help", "extra"}, Language::English, 2, "", "quilto: unknown option 'extra'"},
-        {{"--version="}, Language::English, 2, "", "quilto: unknown option '--version='"},
-        {{""}, Language::English, 2, "", "quilto: unknown option ''"},
+        {{"--help"}, German, 0, "Aufruf: quilto [--help | --version]\n", ""},
+        {{"--help"}, English, 0, "Usage: quilto [--help | --version]\n", ""},
+        {{"--version"}, German, 0, version.c_str(), ""},
+        {{"--version", "--help"}, English, 0, version.c_str(), ""},  // the first decides
+        {{"--bogus"}, German, 2, "", "quilto: unbekannte Option „--bogus“"},
+        {{"--bogus"}, English, 2, "", "quilto: unknown option '--bogus'"},
+        {{"-h"}, English, 2, "", "quilto: unknown option '-h'"},
+        {{"--help", "extra"}, English, 2, "", "quilto: unknown option 'extra'"},
+        {{"--version="}, English, 2, "", "quilto: unknown option '--version='"},
+        {{""}, English, 2, "", "quilto: unknown option ''"},
     };
     for (const auto& c : cases) {
         const std::string shown = c.arguments.empty() ? "" : std::string(c.arguments.front());
@@ -55,15 +58,28 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
         if (c.exitCode == 2) {
             // the second line is the usage hint, and nothing follows it
             const std::string hint = got->err.substr(got->err.find('\n') + 1);
-            EXPECT_EQ(hint, c.language == Language::English ? "Usage: quilto [--help | --version]\n"
+            EXPECT_EQ(hint, c.language.code == "en" ? "Usage: quilto [--help | --version]\n"
                                                             : "Aufruf: quilto [--help | --version]\n")
                 << shown;
         }
     }
 }
 
+// The German texts as they always were, now from the German catalogue.
+TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
+    EXPECT_EQ(answer({"--help"}, German)->out,
+              "Aufruf: quilto [--help | --version]\n"
+              "Quilto, ein Legespiel: Ziehen und drehen Sie die bunten Teile in die\n"
+              "Zielform, bevor die Zeit abläuft. Ohne Optionen öffnet sich das Spielfenster.\n"
+              "\n"
+              "  --help     diese Hilfe zeigen und beenden\n"
+              "  --version  die Version zeigen und beenden\n"
+              "\n"
+              "Die Einstellungen stehen in ~/.Quilto.ini.\n");
+}
+
 TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
-    for (const Language language : {Language::German, Language::English}) {
+    for (const Language& language : {German, English}) {
         const auto help = answer({"--help"}, language);
         ASSERT_TRUE(help.has_value());
         for (const char* part : {"--help", "--version", "~/.Quilto.ini", "Quilto"}) {
@@ -71,6 +87,6 @@ TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
         }
         EXPECT_EQ(help->err, "");
     }
-    EXPECT_NE(answer({"--help"}, Language::English)->out.find("puzzle game"), std::string::npos);
-    EXPECT_NE(answer({"--help"}, Language::German)->out.find("Legespiel"), std::string::npos);
+    EXPECT_NE(answer({"--help"}, English)->out.find("puzzle game"), std::string::npos);
+    EXPECT_NE(answer({"--help"}, German)->out.find("Legespiel"), std::string::npos);
 }

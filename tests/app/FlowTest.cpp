@@ -468,14 +468,14 @@ TEST_F(FlowTest, AnEnglishLocaleShowsTheEnglishEditionEverywhere) {
             EXPECT_FALSE(frameOf(game.lastFrame(), german)) << german;
     };
     game.waitFor(Screen::Title).check([&] {
-        EXPECT_EQ(GameLanguage, Language::English);
+        EXPECT_EQ(GameLanguage.code, "en");
         EXPECT_EQ(frameOf(game.lastFrame(), Titles), 3);
         EXPECT_EQ(HiddenMacDock->Imitat->Titels->name, Captions);
         drawsNoGerman();
     });
     game.hold(plat::key::Escape).waitFrames(3).check([] {
         EXPECT_EQ(hl::questionsAsked(),
-                  (std::vector<hl::Question>{{"Do you want to quit the program?", "Yes", "No"}}));
+                  (std::vector<hl::Question>{{"Do you want to quit Quilto?", "Yes", "No"}}));
     });
     clickIcon(4);
     game.check([&] {

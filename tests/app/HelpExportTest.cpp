@@ -135,12 +135,12 @@ TEST_F(HelpExportTest, EachLanguageExportsItsOwnManualUnderItsOwnName) {
     plat::registerBuiltinFile("Quilto-Reference.html",
                               {reinterpret_cast<const uint8_t*>(English.data()), English.size()});
     struct Case {
-        Language language;
+        std::string language;
         std::string name, other, copy, text;
     };
     const Case cases[] = {
-        {Language::German, "Quilto-Referenz.html", "Quilto-Reference.html", "Quilto-Referenz-copy.html", Manual},
-        {Language::English, "Quilto-Reference.html", "Quilto-Referenz.html", "Quilto-Reference-copy.html", English},
+        {"de", "Quilto-Referenz.html", "Quilto-Reference.html", "Quilto-Referenz-copy.html", Manual},
+        {"en", "Quilto-Reference.html", "Quilto-Referenz.html", "Quilto-Reference-copy.html", English},
     };
     setEnvironment("TMPDIR", tmp.string());
     for (const auto& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(HelpExportTest, EachLanguageExportsItsOwnManualUnderItsOwnName) {
         fs::remove_all(tmp);
         fs::create_directories(tmp);
         const size_t before = documentsOpened().size();
-        GameLanguage = c.language;
+        GameLanguage = Language::build(c.language);
         ExportHelp();
         EXPECT_EQ(contents(tmp / c.name), c.text);
         EXPECT_FALSE(fs::exists(tmp / c.other));
@@ -179,36 +179,46 @@ TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
 }  // namespace
 
 TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
+    using plat::OpenResult;
     struct Case {
-        Language language;  // as start-up chose it
-        bool opens;
-        const char* saying;  // a phrase of the box, in the player's language
+        const char* language;  // as start-up chose it
+        OpenResult opened;
+        const char* box;  // the box's text up to the path, in the player's language
     };
     const Case cases[] = {
-        {Language::German, false, "Die Anleitung konnte nicht geöffnet werden"},
-        {Language::English, false, "The manual could not be opened"},
-        {Language::English, true, nullptr},  // opened: no box
-        {Language::German, true, nullptr},
+        {"de", OpenResult::NoOpener,
+         "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, das sie anzeigt.\n"
+         "Sie können sie selbst im Webbrowser öffnen:\n"},
+        {"de", OpenResult::OpenerFailed,
+         "Die Anleitung konnte nicht angezeigt werden: Das Programm, das sie öffnet, meldete einen Fehler.\n"
+         "Sie können sie selbst im Webbrowser öffnen:\n"},
+        {"en", OpenResult::NoOpener,
+         "The manual could not be opened: there is no program to show it.\n"
+         "You can open it yourself in a web browser:\n"},
+        {"en", OpenResult::OpenerFailed,
+         "The manual could not be shown: the program that opens it reported a failure.\n"
+         "You can open it yourself in a web browser:\n"},
+        {"en", OpenResult::Shown, nullptr},  // opened: no box
+        {"de", OpenResult::Shown, nullptr},
     };
     for (const auto& c : cases) {
         plat::headless::reset();
-        const std::string name(EditionOf(c.language).manual);
+        GameLanguage = Language::build(c.language);
+        const std::string name = CurrentEdition().manual;
         plat::registerBuiltinFile(name, {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
         setEnvironment("TMPDIR", tmp.string());
-        GameLanguage = c.language;
-        plat::headless::failDocuments(!c.opens);
+        plat::headless::openDocumentsAs(c.opened);
         ExportHelp();
         const auto& notices = plat::headless::noticesShown();
         ASSERT_EQ(documentsOpened().size(), 1u) << name;  // the opener is always tried first
-        if (c.opens) {
+        if (!c.box) {
             EXPECT_TRUE(notices.empty()) << name;
             continue;
         }
         ASSERT_EQ(notices.size(), 1u) << name;
         EXPECT_EQ(notices[0].title, "Quilto");
-        EXPECT_NE(notices[0].text.find(c.saying), std::string::npos) << notices[0].text;
         const std::string path = tmp.string() + "/" + name;
-        EXPECT_TRUE(notices[0].text.ends_with("\n" + path)) << notices[0].text;
+        EXPECT_EQ(notices[0].text, c.box + path);
         EXPECT_EQ(contents(path), Manual);  // the path named holds the manual
     }
 }
@@ -216,8 +226,42 @@ TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
 TEST_F(HelpExportTest, TheBoxNamesTheCopyWhenTheRenameIsRefused) {
     setEnvironment("TMPDIR", tmp.string());
     fs::create_directories(tmp / "Quilto-Referenz.html" / "inside");
-    plat::headless::failDocuments(true);
+    plat::headless::openDocumentsAs(plat::OpenResult::NoOpener);
     ExportHelp(scripted({"probe", "copy"}));
     ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
     EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with("\n" + tmp.string() + "/Quilto-Referenz-copy.html"));
+}
+
+// Whatever the locale's encoding, the box gets the whole text in UTF-8: the
+// language comes from the locale's name, the text from the built-in catalogue.
+TEST_F(HelpExportTest, TheBoxTextIsWholeUnderEveryLocale) {
+    const std::string German =
+        "Die Anleitung konnte nicht geöffnet werden: Es fand sich kein Programm, das sie anzeigt.\n"
+        "Sie können sie selbst im Webbrowser öffnen:\n";
+    const std::string English =
+        "The manual could not be opened: there is no program to show it.\n"
+        "You can open it yourself in a web browser:\n";
+    struct Case {
+        const char* lang;  // nullptr: unset
+        const std::string& box;
+        const char* manual;
+    };
+    const Case cases[] = {
+        {nullptr, English, "Quilto-Reference.html"},
+        {"de_DE", German, "Quilto-Referenz.html"},  // ISO-8859-1 by its name
+        {"de_DE.ISO-8859-1", German, "Quilto-Referenz.html"},
+        {"de_DE.UTF-8", German, "Quilto-Referenz.html"},
+        {"C.UTF-8", English, "Quilto-Reference.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "unset");
+        plat::headless::reset();
+        if (c.lang) setEnvironment("LANG", c.lang);
+        setEnvironment("TMPDIR", tmp.string());
+        GameLanguage = LanguageOfEnvironment();
+        plat::headless::openDocumentsAs(plat::OpenResult::NoOpener);
+        ExportHelp();
+        ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
+        EXPECT_EQ(plat::headless::noticesShown()[0].text, c.box + tmp.string() + "/" + c.manual);
+    }
 }

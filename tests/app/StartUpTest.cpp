@@ -109,22 +109,22 @@ TEST_F(StartUpTest, TheLocaleChoosesThePicturesWithTextOnce) {
     struct Case {
         const char* variable;
         const char* value;
-        Language language;
+        const char* language;
         const char* titles;
         const char* glow;
         const char* captions;
     };
     const Case cases[] = {
-        {"LANG", "en_US.UTF-8", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+        {"LANG", "en_US.UTF-8", "en", "incbin::Images/NewLevelTitles-en.jpg",
          "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
-        {"LC_MESSAGES", "en_GB.UTF-8", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+        {"LC_MESSAGES", "en_GB.UTF-8", "en", "incbin::Images/NewLevelTitles-en.jpg",
          "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
-        {"LC_ALL", "en", Language::English, "incbin::Images/NewLevelTitles-en.jpg",
+        {"LC_ALL", "en", "en", "incbin::Images/NewLevelTitles-en.jpg",
          "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
-        {"LANG", "de_DE.UTF-8", Language::German, "incbin::Images/NewLevelTitles.jpg",
+        {"LANG", "de_DE.UTF-8", "de", "incbin::Images/NewLevelTitles.jpg",
          "incbin::Images/NewLevelTitlesGlow.jpg", "incbin::Images/NewMenuTitles.png"},
-        {"LANG", "", Language::German, "incbin::Images/NewLevelTitles.jpg",
-         "incbin::Images/NewLevelTitlesGlow.jpg", "incbin::Images/NewMenuTitles.png"},
+        {"LANG", "", "en", "incbin::Images/NewLevelTitles-en.jpg",
+         "incbin::Images/NewLevelTitlesGlow-en.jpg", "incbin::Images/NewMenuTitles-en.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variable << "=" << c.value);
@@ -139,7 +139,7 @@ TEST_F(StartUpTest, TheLocaleChoosesThePicturesWithTextOnce) {
             hl::input().quitRequested = true;
         });
         EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
-        EXPECT_EQ(GameLanguage, c.language);
+        EXPECT_EQ(GameLanguage.code, c.language);
         const auto pictures = picturesInFrame(0);
         ASSERT_GE(pictures.size(), 4u);
         EXPECT_EQ(pictures[3].picture, c.titles);

@@ -10,7 +10,8 @@ VERSION=${3:?usage: command_line.sh QUILTO XCLOSE VERSION}
 cases=(
     "de_DE.UTF-8#--help#0#Aufruf: quilto [--help | --version]#"
     "en_US.UTF-8#--help#0#Usage: quilto [--help | --version]#"
-    "#--help#0#Aufruf: quilto [--help | --version]#"
+    "#--help#0#Usage: quilto [--help | --version]#"
+    "de_AT#--help#0#Aufruf: quilto [--help | --version]#"
     "C.UTF-8#--version#0#quilto $VERSION#"
     "en_US.UTF-8#--bogus#2##quilto: unknown option '--bogus'"
     "de_DE.UTF-8#--bogus#2##quilto: unbekannte Option „--bogus“"
@@ -19,7 +20,7 @@ cases=(
 for c in "${cases[@]}"; do
     IFS='#' read -r lang args want_rc want_out want_err <<<"$c"
     # shellcheck disable=SC2086  # the arguments are split on purpose
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LC_ALL -u LC_MESSAGES LANG="$lang" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
         HOME="$HOME_DIR" timeout 10 "$QUILTO" $args >"$WORK/out" 2>"$WORK/err"
     rc=$?
     got_out=$(head -n1 "$WORK/out")

@@ -14,7 +14,7 @@ if [ "$mode" != missing ]; then
     printf '#!/bin/sh\necho "$*" >> "%s/opener.calls"\nexit %s\n' "$WORK" "$status" >"$bin/xdg-open"
     chmod +x "$bin/xdg-open"
 fi
-start_game PATH="$bin"
+start_game PATH="$bin" LANG=de_DE.UTF-8  # the German manual
 wait_window
 sleep 4.5  # the title's opening animation
 

@@ -4,7 +4,7 @@
 set -u
 # The game's language follows the locale: no test inherits the caller's, and
 # a test that wants one passes it to start_game.
-unset LC_ALL LC_MESSAGES LANG
+unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
 QUILTO=${1:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}
 XCLOSE=${2:?usage: $0 QUILTO_EXECUTABLE XCLOSE_EXECUTABLE}

@@ -4,11 +4,15 @@
 # screen the scale is 1: the title covers 693x190 at (143, 280), the name of
 # the first level (frame 0 of the level titles) 522x104 at (239, 564).
 # Arguments after the two executables: the LANG the game starts with, the
-# level titles of that language and those of the other language.
+# level titles of that language and those of another language, tesseract's
+# name for the language and the first level's name as the picture shows it,
+# which tesseract must read there.
 source "$(dirname "$0")/lib.sh"
 locale=${3:-de_DE.UTF-8}
 levels=${4:-NewLevelTitles.jpg}
 other_levels=${5:-NewLevelTitles-en.jpg}
+ocr_language=${6:-}
+expected_text=${7:-}
 need_asset Images/NewTitle.jpg
 need_asset Images/Background-504x480.jpg
 need_asset "Images/$levels"
@@ -63,6 +67,46 @@ echo "plain box: RMSE to background $plain_vs_expected"
 level_vs_own=$(rmse "$WORK/level_seen.png" "$WORK/level_expected_$levels.png")
 level_vs_other=$(rmse "$WORK/level_seen.png" "$WORK/level_expected_$other_levels.png")
 echo "level box (LANG=$locale): RMSE to $levels $level_vs_own, to $other_levels $level_vs_other"
+
+# Edits (insertions, deletions, substitutions of bytes) between two texts.
+edits() {
+    LC_ALL=C.UTF-8 awk -v a="$1" -v b="$2" 'BEGIN {
+        n = length(a); m = length(b)
+        for (j = 0; j <= m; j++) d[0, j] = j
+        for (i = 1; i <= n; i++) {
+            d[i, 0] = i
+            for (j = 1; j <= m; j++) {
+                c = d[i - 1, j - 1] + (substr(a, i, 1) != substr(b, j, 1))
+                if (d[i - 1, j] + 1 < c) c = d[i - 1, j] + 1
+                if (d[i, j - 1] + 1 < c) c = d[i, j - 1] + 1
+                d[i, j] = c
+            }
+        }
+        print d[n, m]
+    }'
+}
+if [ -n "$ocr_language" ]; then
+    command -v tesseract >/dev/null || fail "tesseract is not installed (tools/setup.sh --test installs it)"
+    tesseract --list-langs 2>/dev/null | grep -qx "$ocr_language" ||
+        fail "tesseract has no data for $ocr_language (tools/setup.sh --test installs it)"
+    # Light letters in a glow on dark marble read as print when grey, enlarged, cut at a
+    # brightness and inverted. Tesseract trips over a letter of the script font now and then,
+    # differently at each cut: the best of three readings counts, and it may differ from the
+    # name by one byte at most (awk counts bytes: a lost accent is two), far fewer than any two
+    # languages' names differ.
+    best=
+    best_edits=999
+    for cut in 45% 55% none; do
+        if [ "$cut" = none ]; then cutting=(); else cutting=(-threshold "$cut"); fi
+        convert "$WORK/level_seen.png" -colorspace Gray -resize 200% "${cutting[@]}" -negate "$WORK/level_ocr.png"
+        reading=$(tesseract "$WORK/level_ocr.png" - -l "$ocr_language" --psm 7 2>/dev/null | tr -s ' \n' '  ' |
+                  sed 's/^ //; s/ $//')
+        n=$(edits "$reading" "$expected_text")
+        echo "level box (LANG=$locale), cut at $cut, reads: $reading ($n edits from '$expected_text')"
+        if [ "$n" -lt "$best_edits" ]; then best=$reading; best_edits=$n; fi
+    done
+    [ "$best_edits" -le 1 ] || fail "the first frame's level name reads '$best', not '$expected_text'"
+fi
 
 awk -v m="$title_mean" 'BEGIN { exit !(m > 0.03) }' || fail "the title box is black (mean $title_mean)"
 awk -v e="$title_vs_expected" 'BEGIN { exit !(e < 0.06) }' ||

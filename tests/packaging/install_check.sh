@@ -1,10 +1,14 @@
 #!/bin/bash
-# install_check.sh BUILD_DIR VERSION
+# install_check.sh BUILD_DIR VERSION [CODE...]
 # `cmake --install` into a fresh prefix puts every file where menus, icon
-# themes, software centres and man look for it, and each passes its validator.
+# themes, software centres and man look for it, and each passes its validator;
+# the desktop entry, the metainfo and a man page carry every language CODE of
+# po/LINGUAS.
 set -u
-build=${1:?usage: install_check.sh BUILD_DIR VERSION}
-version=${2:?usage: install_check.sh BUILD_DIR VERSION}
+build=${1:?usage: install_check.sh BUILD_DIR VERSION [CODE...]}
+version=${2:?usage: install_check.sh BUILD_DIR VERSION [CODE...]}
+shift 2
+codes=("$@")
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quilto-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -36,8 +40,12 @@ out=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1)
 grep -qx 'Categories=Game;LogicGame;' "$share/applications/$id.desktop" || fail "desktop entry categories"
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop entry does not name the icon $id"
 
-out=$(appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" 2>&1)
-[ $? = 0 ] && ok "appstreamcli validate --no-net" || fail "appstreamcli: $out"
+out=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" 2>&1)
+[ $? = 0 ] && ok "appstreamcli validate --pedantic --no-net" || fail "appstreamcli: $out"
+for code in "${codes[@]}"; do
+    grep -q "^Comment\[$code\]=" "$share/applications/$id.desktop" || fail "the desktop entry has no Comment[$code]"
+    grep -q "<summary xml:lang=\"$code\">" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $code summary"
+done
 
 # man prints its warnings (bad requests, lines it cannot set) on stderr
 check_man() {  # PAGE TEXT_OUT SECTIONS...
@@ -54,6 +62,13 @@ check_man() {  # PAGE TEXT_OUT SECTIONS...
 }
 check_man "$share/man/man6/quilto.6.gz" "$prefix/man.txt" SYNOPSIS DESCRIPTION CONTROLS FILES ENVIRONMENT
 check_man "$share/man/de/man6/quilto.6.gz" "$prefix/man.de.txt" ÜBERSICHT BESCHREIBUNG STEUERUNG DATEIEN UMGEBUNG
+for code in "${codes[@]}"; do
+    [ "$code" = de ] && continue
+    [ -f "$share/man/$code/man6/quilto.6.gz" ] || { fail "no man page in $code"; continue; }
+    check_man "$share/man/$code/man6/quilto.6.gz" "$prefix/man.$code.txt"
+done
+pages=$(find "$share/man" -name quilto.6.gz | wc -l)
+[ "$pages" = $((${#codes[@]} + 1)) ] && ok "$pages man pages" || fail "$pages man pages for ${#codes[@]} translations"
 
 # one version number everywhere: program, metainfo release, man page header
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/quilto" --version)

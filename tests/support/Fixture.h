@@ -24,6 +24,9 @@ protected:
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home);
         plat::headless::setEnvironment("HOME", home.string());
+        // The game's original language, which most tests see; a test of
+        // another sets its own locale.
+        plat::headless::setEnvironment("LANG", "de_DE.UTF-8");
     }
     void TearDown() override {
         std::filesystem::remove_all(home);

@@ -33,7 +33,7 @@ sudo_stub='case $(cat "$STATE/sudo") in
     *) [ "$1" = -v ] && exit 1; [ "$1" = -n ] && exit 1; exit 1 ;;
 esac'
 
-all_build_packages="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base"
+all_build_packages="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream"
 
 # run NAME UID SUDO(none|nopasswd|password) INSTALLED_PACKAGES [REFUSED_PACKAGES]
 run() {
@@ -56,9 +56,9 @@ run() {
 
 run root_installs 0 none "g++ cmake ninja-build pkg-config"
 [ "$rc" = 0 ] || fail "root: status $rc ($err)"
-[ "$(head -n1 <<<"$out")" = "setup: installing libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base" ] ||
+[ "$(head -n1 <<<"$out")" = "setup: installing libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream" ] ||
     fail "root: first line '$(head -n1 <<<"$out")'"
-[ "$(grep -c . <<<"$out")" = 5 ] || fail "root: not one line per package: $out"
+[ "$(grep -c . <<<"$out")" = 7 ] || fail "root: not one line per package: $out"
 grep -q '^apt-get install .*libsdl2-mixer-dev' <<<"$log" || fail "root: apt-get install not run: $log"
 grep -q '^sudo' <<<"$log" && fail "root: went through sudo"
 grep -q '^cmake --build' <<<"$log" || fail "root: no build after installing"
@@ -70,7 +70,7 @@ grep -q apt-get <<<"$log" && fail "nothing missing: ran apt-get"
 
 run no_sudo 1000 none "g++ cmake"
 [ "$rc" = 1 ] || fail "no sudo: status $rc"
-want="setup: missing packages; run: su -c 'apt-get install ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base'"
+want="setup: missing packages; run: su -c 'apt-get install ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream'"
 [ "$err" = "$want" ] || fail "no sudo: stderr '$err'"
 [ -z "$out" ] || fail "no sudo: stdout '$out'"
 [ -z "$log" ] || fail "no sudo: ran $log"
@@ -80,7 +80,7 @@ run sudo_needs_password_no_terminal 1000 password "$all_build_packages"
 [ "$rc" = 0 ] || fail "all there, sudo with password: status $rc"
 run sudo_needs_password_no_terminal 1000 password "g++ cmake ninja-build pkg-config libsdl2-dev"
 [ "$rc" = 1 ] || fail "sudo without terminal: status $rc"
-[ "$err" = "setup: missing packages; run: sudo apt-get install libsdl2-image-dev libsdl2-mixer-dev xfonts-base" ] ||
+[ "$err" = "setup: missing packages; run: sudo apt-get install libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream" ] ||
     fail "sudo without terminal: stderr '$err'"
 grep -q installing <<<"$out" && fail "sudo without terminal: says installing"
 
@@ -94,14 +94,14 @@ if command -v script >/dev/null; then
     rc=$?
     out=$(tr -d '\r' <"$state/out")
     [ "$rc" = 1 ] || fail "sudo refused: status $rc"
-    [ "$out" = "setup: sudo refused; run: su -c 'apt-get install libsdl2-mixer-dev xfonts-base'" ] ||
+    [ "$out" = "setup: sudo refused; run: su -c 'apt-get install libsdl2-mixer-dev xfonts-base gettext appstream'" ] ||
         fail "sudo refused: output '$out'"
 fi
 
 run sudo_without_password 1000 nopasswd "g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev"
 [ "$rc" = 0 ] || fail "sudo without password: status $rc ($err)"
 grep -q '^sudo apt-get install .*libsdl2-mixer-dev' <<<"$log" || fail "sudo without password: no sudo apt-get: $log"
-[ "$(grep -c '^Setting up' <<<"$out")" = 2 ] || fail "sudo without password: output $out"
+[ "$(grep -c '^Setting up' <<<"$out")" = 4 ] || fail "sudo without password: output $out"
 
 run package_not_found 0 none "g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev" libsdl2-mixer-dev
 [ "$rc" = 1 ] || fail "package not found: status $rc"
@@ -112,7 +112,7 @@ grep -q '^cmake' <<<"$log" && fail "package not found: built anyway"
 run test_tools 0 none "$all_build_packages"
 env -i PATH="$tools" STATE="$work/test_tools" "$source_dir/tools/setup.sh" --test "$work/build" \
     >"$work/test_tools/out" 2>&1 </dev/null
-for p in desktop-file-utils appstream man-db; do
+for p in desktop-file-utils man-db tesseract-ocr tesseract-ocr-deu python3-polib; do
     grep -q "installing .*$p" "$work/test_tools/out" || fail "--test does not install $p"
 done
 

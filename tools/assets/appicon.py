@@ -3,13 +3,14 @@ bevelled brick like Brick-2.png tinted in the game.  Drawn per size with the squ
 it stays crisp down to 16 px.  Writes assets/Images/Icon.png (the window icon, 128 px), the menu icons
 packaging/icons/quilto-<size>.png and the scalable packaging/icons/quilto.svg."""
 import os
+import re
 
 import cairo
 
-from common import IMAGES, ROOT, cairo_to_rgba, premul_downsample, save_png_rgba
+from common import IMAGES, OUT, cairo_to_rgba, premul_downsample, save_png_rgba
 from pictures import rounded_rect
 
-ICONS = os.path.join(ROOT, "packaging", "icons")
+ICONS = os.path.join(OUT, "packaging", "icons")
 SIZES = [16, 32, 48, 64, 128, 256, 512]
 WINDOW_ICON = 128
 SS = 4
@@ -85,6 +86,12 @@ def svg(path):
     surf.set_document_unit(cairo.SVGUnit.PX)
     draw(cairo.Context(surf), size)
     surf.finish()
+    # cairo names the drawing after a count of the surfaces this process made before it, which
+    # depends on which groups ran: a fixed name keeps the file the same whatever ran first.
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(re.sub(r'id="surface\d+"', 'id="quilto-icon"', text))
 
 
 def make_all():

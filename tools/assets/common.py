@@ -8,10 +8,13 @@ from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+# Where the generated files go: the source tree, or (for the generator's own tests) a tree of the
+# same layout elsewhere.
+OUT = os.environ.get("QUILTO_OUTPUT_ROOT", ROOT)
+ASSETS = os.path.join(OUT, "assets")
 IMAGES = os.path.join(ASSETS, "Images")
 AUDIO = os.path.join(ASSETS, "Audio")
-DOCS = os.path.join(ROOT, "docs")
+DOCS = os.path.join(OUT, "docs")
 BUILD = os.environ.get("QUILTO_ASSET_TMP", os.path.join(ROOT, "build-assets"))
 
 FONTS = {

@@ -7,16 +7,15 @@ import numpy as np
 
 from PIL import Image, ImageDraw
 
+import fitcheck
+import texts
 from common import IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
-from pictures import EN, rounded_rect, star_path
+from pictures import rounded_rect, star_path
 
 C = 166          # cell size
 SS = 4           # supersampling
 TILE = 112       # icon tile size
-CAPTIONS = ["Neuanfang", "Musik aus", "Klänge aus", "Kleiner", "Hilfe/Infos", "Beenden",
-            "Musik an", "Klänge an", "Größer"]
-CAPTIONS_EN = ["Start over", "Music off", "Sounds off", "Smaller", "Help/Info", "Quit",
-               "Music on", "Sounds on", "Bigger"]
+CAPTION_H = 30   # the strip at the top of each cell that holds its caption
 
 
 def tile(ctx, top, bottom, shape="square"):
@@ -334,20 +333,41 @@ def make_icons():
     save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuSymbols.png"))
 
 
-def make_captions(captions=CAPTIONS, suffix="", size=40 * 4):
-    """One font size for all nine captions: the largest at which the widest fits, never above
-    `size` (the German size for the English sheet). Returns the size."""
-    sheet = np.zeros((3 * C, 3 * C, 4))
+def caption_ink(f, text):
+    """Where a caption lands in its cell (cell pixels): centred across, its line set so that
+    "ÄÖgß" starts 3 px below the top."""
+    asc = f.getbbox("ÄÖgß")
+    l, t, r, b = f.getbbox(text)
+    x0 = (C * 4 - (r - l)) / 2
+    return (x0 / 4, (3 * 4 - asc[1] + t) / 4, (x0 + r - l) / 4, (3 * 4 - asc[1] + b) / 4)
+
+
+def caption_size(captions, size=40 * 4):
+    """One font size for all nine captions: the largest at which the widest fits and none is cut
+    off at the top or bottom of its strip, never above `size`."""
     while True:
         f = font("dosis_xb", size)
         if max(f.getbbox(t)[2] - f.getbbox(t)[0] for t in captions) <= (C - 12) * 4 and \
-                f.getbbox("ÄÖgß")[3] - f.getbbox("ÄÖgß")[1] <= 24 * 4:
-            break
+                f.getbbox("ÄÖgß")[3] - f.getbbox("ÄÖgß")[1] <= 24 * 4 and \
+                all(0 <= caption_ink(f, t)[1] and caption_ink(f, t)[3] <= CAPTION_H for t in captions):
+            return size
         size -= 2
+
+
+def make_captions(lang, german):
+    """The caption sheet of a language, never drawn larger than the German captions."""
+    captions = lang.captions()
+    suffix = lang.suffix
+    reference = caption_size(german.captions())
+    size = caption_size(captions, reference)
+    f = font("dosis_xb", size)
+    fitcheck.note(lang.code, "NewMenuTitles%s.png" % suffix, "dosis_xb", captions, size, reference,
+                  [caption_ink(f, t) for t in captions], (C, CAPTION_H), 0)
+    sheet = np.zeros((3 * C, 3 * C, 4))
     asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(captions):
         r, c = divmod(i, 3)
-        im = Image.new("L", (C * 4, 30 * 4), 0)
+        im = Image.new("L", (C * 4, CAPTION_H * 4), 0)
         l, t, rr, b = f.getbbox(text)
         ImageDraw.Draw(im).text(((C * 4 - (rr - l)) / 2 - l, 3 * 4 - asc[1]), text, font=f, fill=255)
         m = downsample(np.asarray(im, dtype=float) / 255.0, 4)
@@ -359,10 +379,13 @@ def make_captions(captions=CAPTIONS, suffix="", size=40 * 4):
         cell = np.dstack([col, col, col, alpha])
         sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = cell
     save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuTitles%s.png" % suffix))
-    return size
 
 
 def make_all():
-    make_icons()
-    size = make_captions()
-    make_captions(CAPTIONS_EN, EN, size)
+    if not texts.languages_chosen():
+        make_icons()
+    german = texts.language(texts.REFERENCE)
+    for lang in texts.wanted():
+        make_captions(lang, german)
+    texts.fail_on_missing()
+    fitcheck.report()

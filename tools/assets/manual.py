@@ -1,35 +1,134 @@
-"""The manuals assets/Quilto-Referenz.html (German) and assets/Quilto-Reference.html (English): one
-self-contained page each, with the same sections and tables (CSS inline, pictures as data URIs cut
-from the generated icon sheet)."""
+"""The manuals: one self-contained page per language (CSS inline, pictures as data URIs cut from the
+generated icon sheet), all with the same sections and tables, under each language's own file name
+(assets/Quilto-Reference.html in English, assets/Quilto-Referenz.html in German)."""
 import base64
 import io
 import os
 
 from PIL import Image
 
+import texts
 from common import ASSETS, IMAGES
+from texts import msg, msg_plural
 
-from pictures import LEVELS, LEVELS_EN
+# Translators: the manual's file name, under which the game also saves it for the browser. Only
+# ASCII letters, digits and hyphens before ".html", and no other language's name.
+FILE_NAME = msg("manual file name", "Quilto-Reference.html")
+# Translators: also in the manual (the text the title screen asks on Esc); keep the quotes out.
+QUIT_QUESTION = msg("quit question", "Do you want to quit Quilto?")
+# Translators: the thousands separator of the millisecond figures in the manual's level table.
+THOUSANDS = msg("manual", ",")
+SECONDS = msg_plural("manual time", "%(count)d second", "%(count)d seconds")
+MINUTES = msg_plural("manual time", "%(count)d minute", "%(count)d minutes")
+# Translators: a time of minutes and seconds in the manual's level table, e.g. 3 min 52 s.
+MIN_SEC = msg("manual time", "%(minutes)d min %(seconds)d s")
+
+# Translators: the manual is HTML. Keep every tag (<b>, <kbd>, <code>, <sup>) and every
+# %(name)s placeholder; lines may break wherever you like; quote with your language's marks.
+TITLE = msg("manual", "Quilto – Manual")
+TAGLINE = msg("manual", "The puzzle game of colourful pieces – manual and reference")
+IDEA_H = msg("manual", "The idea")
+IDEA = msg("manual", "The field of 20 × 20 cells shows a target shape of light, empty squares. Beside it lie\n"
+                     "colourful pieces, each made of three to seven squares joined edge to edge. Drag the pieces\n"
+                     "into the shape with the mouse and turn them until every light square is covered: then the\n"
+                     "puzzle is solved. Every puzzle has a new shape and new pieces, which are grown together\n"
+                     "into one compact shape, so every puzzle can be solved.")
+TITLE_SCREEN_H = msg("manual", "The title screen")
+TITLE_SCREEN = msg("manual", "The title screen appears before every puzzle. It shows the name of the game, your\n"
+                             "current level, the time bar of the last puzzle and your rewards. Click the name of the\n"
+                             "level (it glows yellow while the mouse is over it) or press <kbd>Enter</kbd> to begin the\n"
+                             "puzzle; the clock starts at that moment. Press <kbd>Esc</kbd> and the game asks\n"
+                             "“%(question)s”; answer yes to quit.")
+LEVELS_H = msg("manual", "Levels and time limits")
+LEVELS = msg("manual", "There are nine levels: level 1 has 2 pieces, and each level adds one, up to 10 pieces\n"
+                       "at level 9. Every puzzle has a time limit of 8000 + 7000 × 2<sup>(pieces − 2)</sup>\n"
+                       "milliseconds. The time bar to the right of the field fills from the bottom and changes\n"
+                       "from green through yellow to red.")
+LEVEL_COLUMNS = [msg("manual", "Level"), msg("manual", "Name"), msg("manual", "Pieces"),
+                 msg("manual", "Time limit"),
+                 # Translators: the column of the time limits in minutes and seconds.
+                 msg("manual", "About")]
+IN_TIME = msg("manual", "<b>Solved in time:</b> you go up a level, and a shower of stars celebrates. Solve the\n"
+                        "last level (%(last)s, 10 pieces) in time and you get applause and three butterflies, of\n"
+                        "a different one of the thirteen kinds each time.")
+LATE = msg("manual", "<b>Solved too late:</b> the time bar is full and red, and you stay at your level.")
+GIVEN_UP = msg("manual", "<b>Given up:</b> see below; you go down a level, but never below level 1.")
+CONTROLS_H = msg("manual", "Controls")
+CONTROL_COLUMNS = [msg("manual", "Action"), msg("manual", "How")]
+CONTROLS = [
+    (msg("manual", "Move a piece"),
+     msg("manual", "Press the left or right mouse button on a piece, drag it and let go. The piece\n"
+                   "snaps to the nearest cell.")),
+    (msg("manual", "Turn a piece"),
+     msg("manual", "Point at the piece and turn the mouse wheel or press <kbd>Space</kbd>: the piece makes a\n"
+                   "quarter turn about the square under the pointer. Wheel up and the space bar turn it\n"
+                   "anticlockwise, wheel down clockwise. Each turn of the wheel counts once; let the mouse\n"
+                   "rest for a moment before the next. The space bar turns the piece at every press.")),
+    (msg("manual", "Impossible move"),
+     msg("manual", "A drop or turn that would take the piece off the field or onto another piece is\n"
+                   "refused with a short sound, and the piece stays where it was.")),
+    (msg("manual", "Give up"), msg("manual", "<kbd>Esc</kbd> during a puzzle")),
+    (msg("manual", "Start"), msg("manual", "Click the level name on the title screen or press <kbd>Enter</kbd>")),
+    (msg("manual", "Quit"),
+     msg("manual", "Close the window, press <kbd>Esc</kbd> on the title screen or click the “%(quit)s” icon")),
+]
+SOLUTION_H = msg("manual", "Giving up and the solution")
+SOLUTION = msg("manual", "If you are stuck, press <kbd>Esc</kbd>. Every piece jumps to its place in the solution,\n"
+                         "and “%(solution)s” appears above them. The “%(back)s” button, <kbd>Esc</kbd> or\n"
+                         "<kbd>Enter</kbd> take you back to the title screen. Giving up costs you a level.")
+ICONS_H = msg("manual", "The icon bar and the settings")
+ICONS = msg("manual", "On the title screen, move the mouse to the bottom edge of the window and an icon bar\n"
+                      "slides up. The icons under the mouse grow, and the one you point at shows its caption.\n"
+                      "Click an icon (press and release the button over it) to use it.")
+ICON_COLUMNS = [msg("manual", "Icon"), msg("manual", "Name"), msg("manual", "What it does")]
+# (frames of the icon sheet, what the icon does)
+ICON_ROWS = [
+    ((0,), msg("manual", "Starts again at level 1 (%(first)s, 2 pieces).")),
+    ((1, 6), msg("manual", "Turns the background music off or back on. The icon always shows what a click\n"
+                           "will do.")),
+    ((2, 7), msg("manual", "Turns the sound effects (picking up, dropping, turning, fanfare, applause) off or\n"
+                           "back on.")),
+    ((3, 8), msg("manual", "Makes the window one size smaller or bigger.")),
+    ((4,), msg("manual", "Opens this manual in the program your system uses for web pages.")),
+    ((5,), msg("manual", "Quits the game and saves your settings.")),
+]
+SIZES = msg("manual", "The window size depends on the height of your screen; there are six sizes, from\n"
+                      "1008 × 960 down to 84 × 80 pixels. “%(smaller)s” and “%(bigger)s” switch between the two\n"
+                      "sizes offered for your screen.")
+SETTINGS_H = msg("manual", "The settings file")
+SETTINGS = msg("manual", "When you quit, Quilto saves its settings in the file <code>$HOME/.Quilto.ini</code>:\n"
+                         "five single bytes for music on or off, sounds on or off, the window size (big or small),\n"
+                         "the level reached (as its number of pieces) and the number of the butterfly picture. The\n"
+                         "next game carries on from there. Without the file, the game starts with music and sounds\n"
+                         "on, the big window and level 1. To start from scratch, delete the file or choose\n"
+                         "“%(start_over)s”.")
+NOTE = msg("manual", "This manual is built into the game. “%(help)s” saves it as <code>%(file)s</code>\n"
+                     "in a temporary folder and opens it from there.")
+AUTHOR_H = msg("manual", "Author and licence")
+# Translators: what the MIT licence of the program allows; the wording of the licence itself is in
+# English only, so say it in your own words.
+LICENCE_CODE = msg("manual", "Author: <b>the Quilto team</b>. The program is free software under the MIT licence:\n"
+                             "you may use, copy, change, merge, publish, distribute, sublicense and sell it, as long\n"
+                             "as the copyright and licence notice goes with every copy. It comes without any\n"
+                             "warranty.")
+LICENCE_ART = msg("manual", "All pictures, sounds, the music and this text were made by the Quilto team with the\n"
+                            "game's own generator and are licensed under <b>Creative Commons Attribution 4.0\n"
+                            "International (CC BY 4.0)</b>: you may share and adapt them for any purpose, even\n"
+                            "commercially, as long as you credit “the Quilto team”, link to the licence and say\n"
+                            "whether you made changes. The fonts drawn into the pictures (Lobster Two, Dosis) are\n"
+                            "licensed under the SIL Open Font License 1.1; the instrument sounds come from the\n"
+                            "FluidR3_GM soundfont (MIT licence) and the voice from flite (a free BSD-style licence).")
+FOOTER = msg("manual", "Quilto · Manual · the Quilto team")
 
 
-def time_text(ms):
+def time_text(lang, ms):
     s = ms // 1000
     m, s = divmod(s, 60)
     if m == 0:
-        return "%d Sekunden" % s
+        return lang.n(SECONDS, s)
     if s == 0:
-        return "%d Minuten" % m if m > 1 else "1 Minute"
-    return "%d min %d s" % (m, s)
-
-
-def time_text_en(ms):
-    s = ms // 1000
-    m, s = divmod(s, 60)
-    if m == 0:
-        return "%d seconds" % s
-    if s == 0:
-        return "%d minutes" % m if m > 1 else "1 minute"
-    return "%d min %d s" % (m, s)
+        return lang.n(MINUTES, m)
+    return lang(MIN_SEC, minutes=m, seconds=s)
 
 
 def icon_uri(frame, size=56):
@@ -42,25 +141,28 @@ def icon_uri(frame, size=56):
     return "data:image/png;base64," + base64.b64encode(buf.getvalue()).decode("ascii")
 
 
-def level_rows(levels, thousands, time_words):
+def level_rows(lang):
     rows = []
-    for i, (name, n) in enumerate(levels):
+    for i, (name, n) in enumerate(zip(lang.level_names(), texts.PIECES_PER_LEVEL)):
         ms = 8000 + 7000 * 2 ** (n - 2)
         rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
                     "<td class=\"num\">%s ms</td><td>%s</td></tr>"
-                    % (i + 1, name, n, format(ms, ",").replace(",", thousands), time_words(ms)))
+                    % (i + 1, name, n, format(ms, ",").replace(",", lang(THOUSANDS)), time_text(lang, ms)))
     return rows
 
 
-def icon_rows(icons):
-    """icons: (frame, name, text[, second frame]) for each row of the icon table."""
+def icon_rows(lang, values):
+    captions = lang.captions()
     rows = []
-    for entry in icons:
-        imgs = '<img alt="" src="%s">' % icon_uri(entry[0])
-        if len(entry) > 3:
-            imgs += ' <img alt="" src="%s">' % icon_uri(entry[3])
-        rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, entry[1], entry[2]))
+    for frames, effect in ICON_ROWS:
+        imgs = " ".join('<img alt="" src="%s">' % icon_uri(f) for f in frames)
+        name = " / ".join(captions[f] for f in frames)
+        rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, name, lang(effect, **values)))
     return rows
+
+
+def header_row(lang, columns):
+    return "<tr>%s</tr>" % "".join("<th>%s</th>" % lang(c) for c in columns)
 
 
 CSS = """
@@ -70,8 +172,8 @@ body { margin:0; background:#1b1e2e; color:var(--ink);
        font-family: "Cantarell", "Segoe UI", "Helvetica Neue", Arial, sans-serif; line-height:1.55; }
 header { background: linear-gradient(135deg,#2a1f5c 0%,#183a6b 55%,#0f5c5a 100%); color:#fff;
          padding: 2.2rem 1rem 2.6rem; text-align:center; }
-header h1 { margin:0; font-size:3.2rem; letter-spacing:.02em; font-style:italic;
-            font-family: "Lobster Two", "Georgia", serif;
+header h1 { display:inline-block; margin:0; padding:0 .15em; font-size:3.2rem; letter-spacing:.02em;
+            font-style:italic; font-family: "Lobster Two", "Georgia", serif;
             background: linear-gradient(90deg,#ff5a5a,#ffb02e,#ffe54a,#58e07a,#42c8ff,#b98bff);
             -webkit-background-clip:text; background-clip:text; color:transparent; }
 header p { margin:.4rem 0 0; opacity:.85; font-size:1.1rem; }
@@ -92,244 +194,105 @@ code { background:#eeecf4; padding:.05rem .3rem; border-radius:4px; }
 footer { text-align:center; color:#9aa3b8; font-size:.85rem; padding-bottom:2rem; }
 """
 
-
-def build():
-    lv_rows = level_rows(LEVELS, ".", time_text)
-    icons = [
-        (0, "Neuanfang", "Beginnt wieder mit der ersten Stufe (Anfänger, 2 Teile)."),
-        (1, "Musik aus / Musik an", "Schaltet die Hintergrundmusik aus oder wieder ein. "
-            "Das Symbol zeigt immer, was ein Klick bewirkt.", 6),
-        (2, "Klänge aus / Klänge an", "Schaltet die Geräusche (Aufnehmen, Ablegen, Drehen, "
-            "Fanfare, Applaus) aus oder wieder ein.", 7),
-        (3, "Kleiner / Größer", "Verkleinert oder vergrößert das Fenster um eine Stufe.", 8),
-        (4, "Hilfe/Infos", "Öffnet diese Anleitung im Standardprogramm des Systems."),
-        (5, "Beenden", "Beendet das Spiel; die Einstellungen werden gespeichert."),
-    ]
-
-    html = """<!DOCTYPE html>
-<html lang="de">
+PAGE = """<!DOCTYPE html>
+<html lang="%(lang)s">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Quilto – Anleitung</title>
+<title>%(title)s</title>
 <style>%(css)s</style>
 </head>
 <body>
 <header>
 <h1>Quilto</h1>
-<p>Das Legespiel mit bunten Teilen – Anleitung und Referenz</p>
+<p>%(tagline)s</p>
 </header>
 <main>
 
-<h2>Die Idee</h2>
-<p>Auf einem Spielfeld aus 20 × 20 Feldern ist eine Zielform aus hellen, leeren Kästchen zu sehen.
-Daneben liegen bunte Teile, jedes aus drei bis sieben Quadraten, die Kante an Kante zusammenhängen.
-Ziehen Sie die Teile mit der Maus in die Zielform und drehen Sie sie passend, bis jedes helle
-Kästchen bedeckt ist – dann ist das Rätsel gelöst. Form und Teile werden für jedes Rätsel neu gewürfelt: Die Teile wachsen dabei
-gemeinsam zu einer kompakten Form zusammen, deshalb hat jedes Rätsel eine Lösung.</p>
+<h2>%(idea_h)s</h2>
+<p>%(idea)s</p>
 
-<h2>Der Titelbildschirm</h2>
-<p>Vor jedem Rätsel steht der Titelbildschirm. Er zeigt den Namen des Spiels, die aktuelle Stufe,
-die Zeitleiste des letzten Rätsels und die Belohnungen. Klicken Sie auf den Namen der Stufe
-(er leuchtet gelb, sobald die Maus darüber steht) oder drücken Sie <kbd>Enter</kbd>: Das Rätsel
-beginnt, und erst jetzt läuft die Uhr. Mit <kbd>Esc</kbd> fragt das Spiel
-„Wollen Sie das Programm beenden?“ und beendet sich, wenn Sie zustimmen.</p>
+<h2>%(title_screen_h)s</h2>
+<p>%(title_screen)s</p>
 
-<h2>Stufen und Zeitlimits</h2>
-<p>Die Stufe ist die Zahl der Teile, von 2 Teilen (erste Stufe) bis zu 10 Teilen (neunte und letzte
-Stufe). Jedes Rätsel hat ein Zeitlimit von 8000 + 7000 × 2<sup>(Teile − 2)</sup> Millisekunden.
-Die senkrechte Zeitleiste rechts neben dem Spielfeld füllt sich von unten und wechselt von Grün über
-Gelb nach Rot.</p>
+<h2>%(levels_h)s</h2>
+<p>%(levels)s</p>
 <table>
-<tr><th>Stufe</th><th>Name</th><th>Teile</th><th>Zeitlimit</th><th>etwa</th></tr>
-%(levels)s
+%(level_columns)s
+%(level_rows)s
 </table>
 <ul>
-<li><b>Rechtzeitig gelöst:</b> Sie steigen eine Stufe auf, und ein Sternenregen feiert den Erfolg.
-Wer auf der letzten Stufe (Gott, 10 Teile) rechtzeitig löst, bekommt Applaus und drei
-Schmetterlinge, jedes Mal von einer anderen der dreizehn Arten.</li>
-<li><b>Zu spät gelöst:</b> Die Zeitleiste steht rot und voll; Sie bleiben auf Ihrer Stufe.</li>
-<li><b>Aufgegeben:</b> siehe unten – die Stufe sinkt um eins, aber nie unter die erste.</li>
+<li>%(in_time)s</li>
+<li>%(late)s</li>
+<li>%(given_up)s</li>
 </ul>
 
-<h2>Steuerung</h2>
+<h2>%(controls_h)s</h2>
 <table>
-<tr><th>Aktion</th><th>So geht es</th></tr>
-<tr><td>Teil bewegen</td><td>Mit der linken oder rechten Maustaste auf ein Teil drücken, mit gedrückter
-Taste ziehen und loslassen. Das Teil rastet auf dem nächsten Feld ein.</td></tr>
-<tr><td>Teil drehen</td><td>Maus auf das Teil stellen, dann Mausrad oder <kbd>Leertaste</kbd>: Das Teil dreht sich um eine
-Vierteldrehung, und zwar um das Quadrat, auf dem der Mauszeiger steht. Rad nach oben und Leertaste drehen
-gegen den Uhrzeigersinn, Rad nach unten im Uhrzeigersinn. Eine Raddrehung wirkt einmal; für die nächste
-die Maus kurz ruhen lassen. Die Leertaste dreht bei jedem Druck.</td></tr>
-<tr><td>Unmöglicher Zug</td><td>Ein Ablegen oder Drehen, bei dem das Teil das Spielfeld verlassen oder ein
-anderes Teil überdecken würde, wird mit einem kurzen Ton abgelehnt; das Teil bleibt, wo es war.</td></tr>
-<tr><td>Aufgeben</td><td><kbd>Esc</kbd> während des Spiels</td></tr>
-<tr><td>Starten</td><td>Auf dem Titelbildschirm auf den Stufennamen klicken oder <kbd>Enter</kbd></td></tr>
-<tr><td>Beenden</td><td>Fenster schließen, auf dem Titelbildschirm <kbd>Esc</kbd> oder das Symbol „Beenden“</td></tr>
+%(control_columns)s
+%(controls)s
 </table>
 
-<h2>Aufgeben und die Lösung</h2>
-<p>Kommen Sie nicht weiter, drücken Sie <kbd>Esc</kbd>. Alle Teile springen an ihren Platz in der Lösung,
-darüber erscheint „Die Lösung“. Mit dem Knopf „Zurück zum Menü“, mit <kbd>Esc</kbd> oder
-<kbd>Enter</kbd> geht es zum Titelbildschirm zurück. Aufgeben kostet eine Stufe.</p>
+<h2>%(solution_h)s</h2>
+<p>%(solution)s</p>
 
-<h2>Die Symbolleiste und die Einstellungen</h2>
-<p>Führen Sie auf dem Titelbildschirm die Maus an den unteren Rand des Fensters: Eine Symbolleiste
-gleitet herauf. Die Symbole unter der Maus werden vergrößert, und über dem gewählten Symbol erscheint
-seine Beschriftung. Ein Klick (drücken und über dem Symbol loslassen) löst es aus.</p>
+<h2>%(icons_h)s</h2>
+<p>%(icons)s</p>
 <table class="icons">
-<tr><th>Symbol</th><th>Name</th><th>Wirkung</th></tr>
-%(icons)s
+%(icon_columns)s
+%(icon_rows)s
 </table>
-<p>Die Fenstergröße richtet sich nach der Höhe des Bildschirms; es gibt sechs Größen von
-1008 × 960 bis 84 × 80 Pixel. „Kleiner“ und „Größer“ wechseln zwischen den beiden Größen, die für
-Ihren Bildschirm angeboten werden.</p>
+<p>%(sizes)s</p>
 
-<h2>Die Einstellungsdatei</h2>
-<p>Beim Beenden schreibt Quilto seine Einstellungen in die Datei <code>$HOME/.Quilto.ini</code>:
-fünf einzelne Bytes, nämlich Musik an/aus, Klänge an/aus, Fenstergröße (groß/klein), die erreichte
-Stufe (Zahl der Teile) und die Nummer des Schmetterlingsbilds. Beim nächsten Start geht es dort
-weiter. Fehlt die Datei, beginnt das Spiel mit Musik und Klängen, dem großen Fenster und der ersten
-Stufe. Wer von vorn beginnen möchte, löscht die Datei oder wählt „Neuanfang“.</p>
-<p class="note">Diese Anleitung ist in das Spiel eingebaut. „Hilfe/Infos“ legt sie als
-<code>Quilto-Referenz.html</code> in ein temporäres Verzeichnis und öffnet sie dort.</p>
+<h2>%(settings_h)s</h2>
+<p>%(settings)s</p>
+<p class="note">%(note)s</p>
 
-<h2>Autor und Nutzungsbedingungen</h2>
-<p>Autor: <b>das Quilto-Team</b>. Das Spiel ist kostenlos; Sie dürfen es spielen,
-unverändert weitergeben und vorführen.</p>
-<p>Alle Bilder, Klänge, die Musik und dieser Text wurden vom Quilto-Team mit einem eigenen Programm
-erzeugt und stehen unter der Lizenz <b>Creative Commons Namensnennung 4.0 International (CC BY 4.0)</b>:
-Sie dürfen sie mit Nennung „das Quilto-Team“ frei verwenden, verändern und weitergeben.
-Die in den Bildern verwendeten Schriften (Lobster Two, Dosis) stehen unter der SIL Open Font License 1.1;
-die Instrumentenklänge stammen aus dem Soundfont FluidR3_GM (MIT-Lizenz), die Stimme aus flite
-(freie BSD-artige Lizenz).</p>
+<h2>%(author_h)s</h2>
+<p>%(licence_code)s</p>
+<p>%(licence_art)s</p>
 </main>
-<footer>Quilto · Anleitung · das Quilto-Team</footer>
+<footer>%(footer)s</footer>
 </body>
 </html>
-""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows(icons))}
-    with open(os.path.join(ASSETS, "Quilto-Referenz.html"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(html)
+"""
 
 
-def build_en():
-    lv_rows = level_rows(LEVELS_EN, ",", time_text_en)
-    icons = [
-        (0, "Start over", "Starts again at the first level (Rookie, 2 pieces)."),
-        (1, "Music off / Music on", "Switches the background music off or back on. "
-            "The icon always shows what a click will do.", 6),
-        (2, "Sounds off / Sounds on", "Switches the sound effects (picking up, dropping, turning, "
-            "fanfare, applause) off or back on.", 7),
-        (3, "Smaller / Bigger", "Makes the window one size smaller or bigger.", 8),
-        (4, "Help/Info", "Opens this manual in the system's default application."),
-        (5, "Quit", "Ends the game; the settings are saved."),
-    ]
+def file_name(lang):
+    return lang(FILE_NAME)
 
-    html = """<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Quilto – Manual</title>
-<style>%(css)s</style>
-</head>
-<body>
-<header>
-<h1>Quilto</h1>
-<p>The puzzle of colourful pieces – manual and reference</p>
-</header>
-<main>
 
-<h2>The idea</h2>
-<p>A field of 20 × 20 cells shows a target shape made of light, empty squares. Beside it lie
-colourful pieces, each made of three to seven squares joined edge to edge. Drag the pieces into the
-target shape with the mouse and turn them to fit until every light square is covered – then the
-puzzle is solved. Shape and pieces are rolled anew for every puzzle: the pieces grow together into
-one compact shape, so every puzzle has a solution.</p>
-
-<h2>The title screen</h2>
-<p>The title screen comes before every puzzle. It shows the name of the game, the current level,
-the time bar of the last puzzle and the rewards. Click the name of the level (it glows yellow as soon
-as the mouse is over it) or press <kbd>Enter</kbd>: the puzzle begins, and only now does the clock
-run. With <kbd>Esc</kbd> the game asks “Do you want to quit the program?” and ends if you
-agree.</p>
-
-<h2>Levels and time limits</h2>
-<p>The level is the number of pieces, from 2 pieces (first level) to 10 pieces (ninth and last
-level). Every puzzle has a time limit of 8000 + 7000 × 2<sup>(pieces − 2)</sup> milliseconds.
-The vertical time bar to the right of the field fills from the bottom and turns from green through
-yellow to red.</p>
-<table>
-<tr><th>Level</th><th>Name</th><th>Pieces</th><th>Time limit</th><th>about</th></tr>
-%(levels)s
-</table>
-<ul>
-<li><b>Solved in time:</b> you go up one level, and a star shower celebrates. Whoever solves the last
-level (God, 10 pieces) in time gets applause and three butterflies, each time of another of the
-thirteen kinds.</li>
-<li><b>Solved too late:</b> the time bar stands full and red; you stay on your level.</li>
-<li><b>Given up:</b> see below – the level drops by one, but never below the first.</li>
-</ul>
-
-<h2>Controls</h2>
-<table>
-<tr><th>Action</th><th>How</th></tr>
-<tr><td>Move a piece</td><td>Press the left or right mouse button on a piece, drag it with the button
-held and let go. The piece snaps to the nearest cell.</td></tr>
-<tr><td>Turn a piece</td><td>Put the mouse on the piece, then use the mouse wheel or the <kbd>Space</kbd> bar:
-the piece turns a quarter turn about the square under the mouse pointer. Wheel up and the space bar
-turn anticlockwise, wheel down clockwise. One wheel turn acts once; let the mouse rest a moment
-before the next. The space bar turns at every press.</td></tr>
-<tr><td>Impossible move</td><td>A drop or turn that would take the piece off the field or onto
-another piece is refused with a short sound; the piece stays where it was.</td></tr>
-<tr><td>Give up</td><td><kbd>Esc</kbd> while playing</td></tr>
-<tr><td>Start</td><td>On the title screen, click the level name or press <kbd>Enter</kbd></td></tr>
-<tr><td>Quit</td><td>Close the window, press <kbd>Esc</kbd> on the title screen or use the “Quit” icon</td></tr>
-</table>
-
-<h2>Giving up and the solution</h2>
-<p>If you are stuck, press <kbd>Esc</kbd>. All pieces jump to their places in the solution, and
-“The Solution” appears above them. The “Back to the Menu” button, <kbd>Esc</kbd> or
-<kbd>Enter</kbd> take you back to the title screen. Giving up costs one level.</p>
-
-<h2>The icon bar and the settings</h2>
-<p>On the title screen, move the mouse to the bottom edge of the window: an icon bar slides up.
-The icons under the mouse grow, and the chosen icon shows its caption above it. A click (press and
-let go over the icon) sets it off.</p>
-<table class="icons">
-<tr><th>Icon</th><th>Name</th><th>Effect</th></tr>
-%(icons)s
-</table>
-<p>The window size follows the height of the screen; there are six sizes from 1008 × 960 down to
-84 × 80 pixels. “Smaller” and “Bigger” switch between the two sizes offered for your screen.</p>
-
-<h2>The settings file</h2>
-<p>When it ends, Quilto writes its settings to the file <code>$HOME/.Quilto.ini</code>: five single
-bytes, namely music on/off, sounds on/off, window size (big/small), the level reached (the number of
-pieces) and the number of the butterfly picture. The next start carries on from there. Without the
-file the game starts with music and sounds, the big window and the first level. To begin afresh,
-delete the file or choose “Start over”.</p>
-<p class="note">This manual is built into the game. “Help/Info” puts it into a temporary directory as
-<code>Quilto-Reference.html</code> and opens it there.</p>
-
-<h2>Author and terms of use</h2>
-<p>Author: <b>the Quilto team</b>. The game is free; you may play it, pass it on unchanged and
-show it.</p>
-<p>All pictures, sounds, the music and this text were made by the Quilto team with a program of
-its own and are licensed under <b>Creative Commons Attribution 4.0 International (CC BY 4.0)</b>:
-you may use, change and pass them on freely, crediting “the Quilto team”.
-The fonts used in the pictures (Lobster Two, Dosis) are licensed under the SIL Open Font License 1.1;
-the instrument sounds come from the FluidR3_GM soundfont (MIT licence), the voice from flite
-(a free BSD-style licence).</p>
-</main>
-<footer>Quilto · Manual · the Quilto team</footer>
-</body>
-</html>
-""" % {"css": CSS, "levels": "\n".join(lv_rows), "icons": "\n".join(icon_rows(icons))}
-    with open(os.path.join(ASSETS, "Quilto-Reference.html"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(html)
+def build(lang):
+    captions = lang.captions()
+    names = lang.level_names()
+    values = {
+        "question": lang(QUIT_QUESTION), "first": names[0], "last": names[-1],
+        "start_over": captions[0], "smaller": captions[3], "help": captions[4], "quit": captions[5],
+        "bigger": captions[8], "solution": lang(texts.SOLUTION), "back": lang(texts.BACK_TO_MENU),
+        "file": file_name(lang),
+    }
+    page = {
+        "lang": texts.html_lang(lang.code), "css": CSS,
+        "level_rows": "\n".join(level_rows(lang)), "icon_rows": "\n".join(icon_rows(lang, values)),
+        "level_columns": header_row(lang, LEVEL_COLUMNS), "control_columns": header_row(lang, CONTROL_COLUMNS),
+        "icon_columns": header_row(lang, ICON_COLUMNS),
+        "controls": "\n".join("<tr><td>%s</td><td>%s</td></tr>" % (lang(a), lang(h, **values))
+                              for a, h in CONTROLS),
+    }
+    for key, m in [("title", TITLE), ("tagline", TAGLINE), ("idea_h", IDEA_H), ("idea", IDEA),
+                   ("title_screen_h", TITLE_SCREEN_H), ("title_screen", TITLE_SCREEN),
+                   ("levels_h", LEVELS_H), ("levels", LEVELS), ("in_time", IN_TIME), ("late", LATE),
+                   ("given_up", GIVEN_UP), ("controls_h", CONTROLS_H), ("solution_h", SOLUTION_H),
+                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
+                   ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
+                   ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
+        page[key] = lang(m, **values) if "%(" in m.text else lang(m)
+    with open(os.path.join(ASSETS, file_name(lang)), "w", encoding="utf-8", newline="\n") as f:
+        f.write(PAGE % page)
 
 
 def make_all():
-    build()
-    build_en()
+    for lang in texts.wanted():
+        build(lang)
+    texts.fail_on_missing()

@@ -7,19 +7,11 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from common import (IMAGES, blur, downsample, edge_fade, fit_text_mask, paste_center,
+import fitcheck
+import texts
+from common import (IMAGES, blur, downsample, edge_fade, fit_size, fit_text_mask, paste_center,
                     save_black_keyed_jpeg, save_jpeg, save_png_rgba, cairo_to_rgba,
                     premul_downsample, font, text_mask)
-
-LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
-          ("Hellseher", 7), ("Hexer", 8), ("Magier", 9), ("Gott", 10)]
-# The same ladder in English, from honest skill through fame to the supernatural; names short
-# enough that the longer "(N pieces)" still fits at the German font size.
-LEVELS_EN = [("Rookie", 2), ("Talent", 3), ("Master", 4), ("Pro", 5), ("Legend", 6),
-             ("Psychic", 7), ("Sorcerer", 8), ("Wizard", 9), ("God", 10)]
-
-# The English pictures carry the German file name with this before the extension.
-EN = "-en"
 
 # the piece colours of the game, used for accents
 PIECE_RGB = [(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
@@ -65,40 +57,60 @@ def make_title():
 
 
 # ---------------------------------------------------------------- level titles
-def level_text(name, n):
-    return "%s (%d Teile)" % (name, n)
+LEVEL_BORDER = 17  # the frames' edge fade: 5 px black, then a 12 px ramp
 
 
-def level_text_en(name, n):
-    return "%s (%d pieces)" % (name, n)
+def level_title_ink(f, t, W, FH, ss):
+    """Where text t lands in its frame (frame pixels): centred across, and set on the line that
+    centres "Ag(ä)", so that every name sits at the same height."""
+    asc = f.getbbox("Ag(ä)")
+    l, tp, r, b = f.getbbox(t)
+    x0 = (W * ss - (r - l)) / 2
+    oy = (FH * ss - (asc[3] - asc[1])) / 2 - asc[1]
+    return (x0 / ss, (oy + tp) / ss, (x0 + r - l) / ss, (oy + b) / ss)
 
 
-def make_level_titles(texts=None, suffix="", size=None):
-    """Both nine-frame sheets; one font size for all nine, the largest at which the widest fits,
-    never above `size` (the German size, so that both editions look alike). Returns the size."""
-    W, FH = 522, 104
-    texts = texts or [level_text(a, b) for a, b in LEVELS]
-    ss = 4
-    fn = "lobster"
-    size = size or 80 * ss
+def level_title_size(titles, limit=None):
+    """One font size for all nine (at 4x): the largest at which the widest fits and every accent
+    stays clear of the faded border, never above limit."""
+    W, FH, ss = 522, 104, 4
+    size = limit or 80 * ss
     while True:
-        f = font(fn, size)
+        f = font("lobster", size)
         ok = True
-        for t in texts:
+        for t in titles:
             l, tp, r, b = f.getbbox(t)
             if r - l > (W - 70) * ss:
+                ok = False
+            _, top, _, bottom = level_title_ink(f, t, W, FH, ss)
+            if top < LEVEL_BORDER or bottom > FH - LEVEL_BORDER:
                 ok = False
         fa = f.getbbox("Ag(ä)")
         if fa[3] - fa[1] > (FH - 40) * ss:
             ok = False
         if ok:
-            break
+            return size
         size -= 2
+
+
+def make_level_titles(lang, german):
+    """Both nine-frame sheets of a language, at one size for all nine, never larger than the
+    German ones so that every language looks alike."""
+    W, FH = 522, 104
+    titles = lang.level_titles()
+    suffix = lang.suffix
+    ss = 4
+    fn = "lobster"
+    reference = level_title_size(german.level_titles())
+    size = level_title_size(titles, reference)
+    f = font(fn, size)
+    fitcheck.note(lang.code, "NewLevelTitles%s.jpg" % suffix, fn, titles, size, reference,
+                  [level_title_ink(f, t, W, FH, ss) for t in titles], (W, FH), LEVEL_BORDER)
     plain = np.zeros((FH * 9, W, 3))
     hover = np.zeros((FH * 9, W, 3))
     win = edge_fade(FH, W, 5, 12)[..., None]
     asc = f.getbbox("Ag(ä)")
-    for k, t in enumerate(texts):
+    for k, t in enumerate(titles):
         l, tp, r, b = f.getbbox(t)
         from PIL import Image as _I, ImageDraw as _D
         cw, ch = W * ss, FH * ss
@@ -126,7 +138,6 @@ def make_level_titles(texts=None, suffix="", size=None):
         hover[k * FH:(k + 1) * FH] = rgb * win
     save_black_keyed_jpeg(plain, os.path.join(IMAGES, "NewLevelTitles%s.jpg" % suffix))
     save_black_keyed_jpeg(hover, os.path.join(IMAGES, "NewLevelTitlesGlow%s.jpg" % suffix))
-    return size
 
 
 # ---------------------------------------------------------------- star
@@ -417,9 +428,19 @@ def plate(W, H, ss, glow):
     return premul_downsample(cairo_to_rgba(surf), ss)[..., :3]
 
 
-def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None):
+PLATE_BORDER = 7  # inside the gold frame
+
+
+def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None, code=None, picture=None):
     m = fit_text_mask(text, fontname, max_w, max_h, like=like)
-    return paste_center(np.zeros((H, W)), m, W / 2, H / 2 + cy_off)
+    layer = paste_center(np.zeros((H, W)), m, W / 2, H / 2 + cy_off)
+    if picture:
+        # ink cut off at the edge would end there, inside the border the check demands
+        ys, xs = np.nonzero(layer > 0.02)
+        reference = fit_size(like, fontname, max_w, max_h)
+        fitcheck.note(code, picture, fontname, [text], min(fit_size(text, fontname, max_w, max_h), reference),
+                      reference, [(xs.min(), ys.min(), xs.max() + 1, ys.max() + 1)], (W, H), PLATE_BORDER)
+    return layer
 
 
 def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow=0.7):
@@ -436,24 +457,25 @@ def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow
     return rgb * (1 - M[..., None]) + fill * M[..., None]
 
 
-SOLUTION = {"": "Die Lösung", EN: "The Solution"}
-BACK_TO_MENU = {"": "Zurück zum Menü", EN: "Back to the Menu"}
-
-
-def make_show_solution(suffix=""):
+def make_show_solution(lang, german):
     W, H = 305, 68
+    suffix = lang.suffix
     rgb = plate(W, H, 4, False)
-    M = text_layer(SOLUTION[suffix], "lobster", W, H, W - 60, H - 26, 1, like=SOLUTION[""])
+    M = text_layer(lang(texts.SOLUTION), "lobster", W, H, W - 60, H - 26, 1, like=german(texts.SOLUTION),
+                   code=lang.code, picture="NewShowSolution%s.jpg" % suffix)
     rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35)
     save_jpeg(rgb, os.path.join(IMAGES, "NewShowSolution%s.jpg" % suffix), quality=93)
 
 
-def make_back_to_menu(suffix=""):
+def make_back_to_menu(lang, german):
     W, H = 512, 84
+    suffix = lang.suffix
     out = []
     for glow in (False, True):
         rgb = plate(W, H, 4, glow)
-        M = text_layer(BACK_TO_MENU[suffix], "dosis_xb", W, H, W - 110, H - 36, 0, like=BACK_TO_MENU[""])
+        M = text_layer(lang(texts.BACK_TO_MENU), "dosis_xb", W, H, W - 110, H - 36, 0,
+                       like=german(texts.BACK_TO_MENU), code=lang.code,
+                       picture=None if glow else "Back_to_Menu%s.jpg" % suffix)
         if glow:
             rgb = compose_text(rgb, M, (1.0, 1.0, 0.9), (1.0, 0.9, 0.45), (1.0, 0.85, 0.2), 0.9)
         else:
@@ -462,15 +484,23 @@ def make_back_to_menu(suffix=""):
     save_jpeg(np.vstack(out), os.path.join(IMAGES, "Back_to_Menu%s.jpg" % suffix), quality=93)
 
 
+def make_texted(lang):
+    """The pictures with text of one language, none of its texts larger than the German."""
+    german = texts.language(texts.REFERENCE)
+    make_level_titles(lang, german)
+    make_show_solution(lang, german)
+    make_back_to_menu(lang, german)
+
+
 def make_all():
-    make_title()
-    size = make_level_titles()
-    make_level_titles([level_text_en(a, b) for a, b in LEVELS_EN], EN, size)
-    make_star()
-    make_background()
-    make_time_track()
-    make_brick()
-    make_empty()
-    for suffix in ("", EN):
-        make_show_solution(suffix)
-        make_back_to_menu(suffix)
+    if not texts.languages_chosen():
+        make_title()
+        make_star()
+        make_background()
+        make_time_track()
+        make_brick()
+        make_empty()
+    for lang in texts.wanted():
+        make_texted(lang)
+    texts.fail_on_missing()
+    fitcheck.report()

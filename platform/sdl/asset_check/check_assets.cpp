@@ -1,7 +1,8 @@
 // check_assets: decodes every built-in file of Quilto with the libraries the game uses
 // (SDL2_image for pictures, SDL2_mixer for sounds) and compares it with the game's asset table:
 // pixel size, frame grid, alpha channel, channels, sample rate and approximate length.
-// Usage: check_assets ASSETS_DIR     (prints one line per file; exit status 1 on any mismatch)
+// Usage: check_assets ASSETS_DIR [CODE...]   (the codes of po/LINGUAS; prints one line per file;
+// exit status 1 on any mismatch)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -50,14 +51,6 @@ const Picture kPictures[] = {
     {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
-    {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
-    // the English edition: the same sizes and grids as the German pictures with text
-    {"Images/NewLevelTitles-en.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewLevelTitlesGlow-en.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewMenuTitles-en.png", 498, 498, 166, 166, 9, true, false},
-    {"Images/NewShowSolution-en.jpg", 305, 68, 305, 68, 1, false, false},
-    {"Images/Back_to_Menu-en.jpg", 512, 168, 512, 84, 2, false, false},
-    {"Images/Pause-en.jpg", 640, 240, 640, 240, 1, false, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
@@ -72,6 +65,17 @@ const Picture kPictures[] = {
     {"Images/Butterflies/10.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/11.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true, false},
+};
+
+// The pictures with text, which every other language has under the German
+// name with "-<code>" before the extension, in the same sizes and grids.
+const Picture kTexted[] = {
+    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
+    {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
+    {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
 };
 
 const Sound kSounds[] = {
@@ -99,10 +103,13 @@ const Document kDocuments[] = {
       "Zeitlimit", "Esc", "Mausrad", "Leertaste", ".Quilto.ini", "Neuanfang", "Beenden", "Quilto-Team",
       "Lizenz"}},
     {"Quilto-Reference.html", "en",
-     {"Rookie", "Talent", "Master", "Pro", "Legend", "Psychic", "Sorcerer", "Wizard", "God",
+     {"Rookie", "Adept", "Pro", "Master", "Star", "Psychic", "Sorcerer", "Titan", "God",
       "Time limit", "Esc", "mouse wheel", "Space", ".Quilto.ini", "Start over", "Quit", "Quilto team",
-      "licence"}},
+      "MIT licence", "CC BY 4.0"}},
 };
+// Every other language's manual, under its own name: the same checks with the
+// names that stay the same in every language.
+const std::vector<const char*> kWordsEverywhere{"Esc", ".Quilto.ini", "CC BY 4.0", "MIT"};
 
 int failures = 0;
 
@@ -250,6 +257,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path dir = argv[1];
+  std::vector<std::string> codes{"en"};  // the language of the sources, then the translations
+  codes.insert(codes.end(), argv + 2, argv + argc);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_AUDIO) != 0) {
@@ -267,7 +276,20 @@ int main(int argc, char** argv) {
   Mix_QuerySpec(&devRate, &devFormat, &devChannels);
 
   std::set<std::string> expected;
-  for (const auto& p : kPictures) {
+  std::vector<std::string> names;  // keeps the suffixed names alive for the Picture entries
+  names.reserve(std::size(kTexted) * (codes.size() + 1));
+  std::vector<Picture> pictures(std::begin(kPictures), std::end(kPictures));
+  for (const std::string& code : codes) {
+    if (code == "de") continue;  // the names above
+    for (Picture texted : kTexted) {
+      const std::string name = texted.name;
+      const size_t dot = name.rfind('.');
+      names.push_back(name.substr(0, dot) + "-" + code + name.substr(dot));
+      texted.name = names.back().c_str();
+      pictures.push_back(texted);
+    }
+  }
+  for (const auto& p : pictures) {
     checkPicture(dir, p);
     expected.insert(p.name);
   }
@@ -279,6 +301,34 @@ int main(int argc, char** argv) {
     checkDocument(dir, doc);
     expected.insert(doc.name);
   }
+  // One more manual for each language beyond German and English, with that
+  // language's code as its lang attribute.
+  std::vector<std::string> langs;
+  for (const std::string& code : codes) {
+    if (code == "de" || code == "en") continue;
+    std::string lang = code;
+    std::replace(lang.begin(), lang.end(), '_', '-');
+    langs.push_back(lang);
+  }
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".html") && !expected.count(name)) others.push_back(name);
+  }
+  std::sort(others.begin(), others.end());
+  for (const std::string& name : others) {
+    std::vector<unsigned char> data;
+    readFile(dir / name, data);
+    const std::string html(data.begin(), data.end());
+    for (const std::string& lang : langs) {
+      if (html.find("<html lang=\"" + lang + "\">") == std::string::npos) continue;
+      checkDocument(dir, Document{name.c_str(), lang.c_str(), kWordsEverywhere});
+      expected.insert(name);
+      langs.erase(std::find(langs.begin(), langs.end(), lang));
+      break;
+    }
+  }
+  for (const std::string& lang : langs) report(false, "manual (" + lang + ")", "missing");
 
   // exactly the files of the tables, nothing missing and nothing else
   std::set<std::string> found;

@@ -1,0 +1,130 @@
+"""The manual pages packaging/man/quilto.6.in (English) and quilto.<code>.6.in (every language of
+po/LINGUAS). The build fills in @PROJECT_VERSION@ and @QUILTO_RELEASE_DATE@ and installs each
+under man/<code>/man6. Texts carry <b>bold</b> and <i>italic</i> marks that become roff fonts;
+option and file names inside them get roff's minus signs."""
+import os
+import re
+
+import manual
+import texts
+from common import OUT
+from texts import msg
+
+MAN = os.path.join(OUT, "packaging", "man")
+
+# Translators: the manual page (man quilto). Keep <b>…</b> and <i>…</i> around commands, options,
+# files and variables, and keep those names as they are. Section headings are in capitals.
+SECTION = msg("man page", "Games")
+NAME_H = msg("man page", "NAME")
+SUMMARY = msg("man page", "puzzle game: fit coloured pieces into a shape against the clock")
+SYNOPSIS_H = msg("man page", "SYNOPSIS")
+DESCRIPTION_H = msg("man page", "DESCRIPTION")
+DESCRIPTION = [
+    msg("man page", "Each puzzle shows a target shape of empty cells on a 20×20 field and, around it,\n"
+                    "coloured pieces of three to seven squares. Drag the pieces into the shape and turn them\n"
+                    "until every cell is covered, before the time bar on the right runs from green to red.\n"
+                    "Nine levels lead from level 1 (2 pieces, 15 seconds) to level 9 (10 pieces, 30 minutes).\n"
+                    "Every puzzle is generated anew and can always be solved."),
+    msg("man page", "Solve in time and you go up a level; solve late and you stay. Giving up shows the\n"
+                    "solution and takes you down a level."),
+    msg("man page", "Without options <b>quilto</b> opens the game window."),
+]
+OPTIONS_H = msg("man page", "OPTIONS")
+HELP = msg("man page", "Print a short usage and exit.")
+VERSION = msg("man page", "Print the version and exit.")
+OPTIONS = msg("man page", "Neither option needs a display. Any other argument is refused with exit status 2.")
+CONTROLS_H = msg("man page", "CONTROLS")
+CONTROLS = [
+    (msg("man page", "<b>Enter</b> or a click on the level name"),
+     msg("man page", "Start the puzzle on the title screen; the clock starts then.")),
+    (msg("man page", "<b>Left or right mouse button</b>"),
+     msg("man page", "Drag a piece. A move that would leave the field or overlap another piece is refused\n"
+                     "with a sound.")),
+    (msg("man page", "<b>Mouse wheel</b> or <b>Space</b>"),
+     msg("man page", "Turn the piece under the mouse a quarter turn about the square under the mouse.")),
+    (msg("man page", "<b>Escape</b>"),
+     msg("man page", "During a puzzle: give up and see the solution. On the title screen: ask whether to\n"
+                     "quit.")),
+    (msg("man page", "<b>Icon bar</b>"),
+     msg("man page", "Move the mouse to the bottom of the title screen: start again at level 1, music on\n"
+                     "or off, sounds on or off, window size, the manual, quit.")),
+]
+FILES_H = msg("man page", "FILES")
+SETTINGS = msg("man page", "The settings: music, sounds, window size, level and butterfly picture. Written\n"
+                           "when the game ends.")
+MANUAL = msg("man page", "The manual, in the language of the game's texts under that language's own file name,\n"
+                         "written when the help icon is clicked and opened with <b>xdg-open</b>(1). Without a\n"
+                         "program to open it the game shows where it is.")
+ENVIRONMENT_H = msg("man page", "ENVIRONMENT")
+HOME = msg("man page", "The folder that holds the settings file.")
+TMPDIR = msg("man page", "Where the manual is written; when it is unset or cannot be written, <i>/tmp</i>,\n"
+                         "<i>/var/tmp</i>, <b>HOME</b> and the current folder are tried in that order.")
+LANGUAGE = msg("man page", "The language of the game's texts, chosen as in GNU programs. The first of <b>LC_ALL</b>,\n"
+                           "<b>LC_MESSAGES</b> and <b>LANG</b> that is set and not empty names the messages locale.\n"
+                           "Unless that is <b>C</b> or <b>POSIX</b>, <b>LANGUAGE</b>, a list of languages separated\n"
+                           "by colons, takes precedence; its first entry that the game has a translation for wins.\n"
+                           "A name matches a translation by its language (<b>de_AT.UTF-8</b> gives German) and,\n"
+                           "where there is one, by its region (<b>pt_BR</b>). Without a match, under <b>C</b> or\n"
+                           "<b>POSIX</b>, or with none of these set, the game speaks English.")
+EXIT_H = msg("man page", "EXIT STATUS")
+EXIT = msg("man page", "0 when the game ends normally or after <b>--help</b> or <b>--version</b>; 1 when no\n"
+                       "window can be opened; 2 for an unknown argument.")
+COPYRIGHT_H = msg("man page", "COPYRIGHT")
+COPYRIGHT = msg("man page", "The program is under the MIT licence; its pictures, sounds, music and manual are\n"
+                            "under CC BY 4.0. See <i>/usr/share/doc/quilto/copyright</i>.")
+
+
+def roff(text):
+    """A text with <b>/<i> marks as roff input lines."""
+    text = text.replace("\\", "\\e")
+
+    def font(match):
+        inner = match.group(2).replace("-", "\\-")
+        return "\\f%s%s\\fR" % ("B" if match.group(1) == "b" else "I", inner)
+    text = re.sub(r"<(b|i)>(.*?)</\1>", font, text, flags=re.S)
+    lines = []
+    for line in text.split("\n"):
+        line = line.strip()
+        if line.startswith((".", "'")):
+            line = "\\&" + line
+        if line:
+            lines.append(line)
+    return "\n".join(lines)
+
+
+def heading(lang, m):
+    return ".SH " + lang(m).replace("\\", "\\e")
+
+
+def build(lang):
+    out = ['.TH QUILTO 6 @QUILTO_RELEASE_DATE@ "Quilto @PROJECT_VERSION@" "%s"' % lang(SECTION),
+           heading(lang, NAME_H), "quilto \\- " + roff(lang(SUMMARY)),
+           heading(lang, SYNOPSIS_H), ".B quilto", '.RB [ \\-\\-help " | " \\-\\-version ]',
+           heading(lang, DESCRIPTION_H)]
+    for i, m in enumerate(DESCRIPTION):
+        if i:
+            out.append(".PP")
+        out.append(roff(lang(m)))
+    out += [heading(lang, OPTIONS_H), ".TP", ".B \\-\\-help", roff(lang(HELP)),
+            ".TP", ".B \\-\\-version", roff(lang(VERSION)), ".PP", roff(lang(OPTIONS)),
+            heading(lang, CONTROLS_H)]
+    for tag, text in CONTROLS:
+        out += [".TP", roff(lang(tag)), roff(lang(text))]
+    out += [heading(lang, FILES_H), ".TP", ".I ~/.Quilto.ini", roff(lang(SETTINGS)),
+            ".TP", ".I $TMPDIR/" + manual.file_name(lang), roff(lang(MANUAL)),
+            heading(lang, ENVIRONMENT_H), ".TP", ".B HOME", roff(lang(HOME)),
+            ".TP", ".B TMPDIR", roff(lang(TMPDIR)),
+            ".TP", ".B LANGUAGE", ".TQ", ".B LC_ALL", ".TQ", ".B LC_MESSAGES", ".TQ", ".B LANG",
+            roff(lang(LANGUAGE)),
+            heading(lang, EXIT_H), roff(lang(EXIT)),
+            heading(lang, COPYRIGHT_H), roff(lang(COPYRIGHT))]
+    name = "quilto.6.in" if lang.code == texts.SOURCE else "quilto.%s.6.in" % lang.code
+    with open(os.path.join(MAN, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def make_all():
+    os.makedirs(MAN, exist_ok=True)
+    for lang in texts.wanted():
+        build(lang)
+    texts.fail_on_missing()
