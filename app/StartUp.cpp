@@ -15,6 +15,8 @@
 
 float ScaleForDesktop(int32_t height, uint8_t bigSize) {
     const bool big = bigSize == 1;
+    if (height > 1920) return big ? 2.0f : 1.75f;
+    if (height > 1440) return big ? 1.5f : 1.25f;
     if (height > 960) return big ? 1.0f : 0.75f;
     if (height > 720) return big ? 0.75f : 0.5f;
     if (height > 480) return big ? 0.5f : 0.25f;
