@@ -1,5 +1,6 @@
 #include "app/PlayLoop.h"
 
+#include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
@@ -26,6 +27,7 @@ void drawTimeBar() {
 
 void PlayLoopFrame() {
     Action->update();
+    FollowFullScreenKeys();
     DrawBackground();
     drawTimeBar();
     DrawTargetShape();

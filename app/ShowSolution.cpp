@@ -1,6 +1,7 @@
 #include "app/ShowSolution.h"
 
 #include "app/Edition.h"
+#include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
@@ -34,14 +35,20 @@ void Show_Solution() {
     plat::useColour(255, 255, 255);
     putPiecesInTheirSolvedCells();
 
-    // No size change happens on this screen: the scale holds for the whole call.
-    const float s = GlobalScale;
-    const auto caption = plat::loadPicture(CurrentEdition().solutionCaption);
-    const auto button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
-    const auto area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
-                                                   static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
+    float s = 0.0f;
+    plat::PictureRef caption, button;
+    std::shared_ptr<TRectMouseInteraction> area;
     for (;;) {
         Action->update();
+        FollowFullScreenKeys();
+        // Full screen may change the scale on this screen too.
+        if (s != GlobalScale) {
+            s = GlobalScale;
+            caption = plat::loadPicture(CurrentEdition().solutionCaption);
+            button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
+            area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
+                                                static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
+        }
         DrawBackground();
         if (caption) plat::drawPicture(*caption, 348.0f * s, 50.0f * s);
         if (TimeLen >= 1.0f) TimeLen = 1.0f;

@@ -1,6 +1,8 @@
 #include "app/StartUp.h"
 
+#include "app/ConfigFile.h"
 #include "app/Edition.h"
+#include "app/FullScreen.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/IniFile.h"
@@ -42,10 +44,20 @@ void QuiltoMain() {
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
     ReadIniFile();
     plat::atProgramEnd(SaveIniFile);
+    plat::removeStaleReplacements(ConfigFilePath());
+    ReadConfigFile();
 
-    GlobalScale = ScaleForDesktop(plat::displayHeight(), BigSize);
+    const int32_t desktop = plat::displayHeight();
+    GlobalScale = ScaleForDesktop(desktop, BigSize);
+    WindowScale = GlobalScale;
+    cell_size = static_cast<int32_t>(48.0f * GlobalScale);
+    // Full screen as last time: the frame at the largest whole cell of the display.
+    const bool full = FullScreenWanted == 1 && desktop / cell_count > 0;
+    if (full) {
+        cell_size = desktop / cell_count;
+        GlobalScale = static_cast<float>(cell_size) / 48.0f;
+    }
     const float s = GlobalScale;
-    cell_size = static_cast<int32_t>(48.0f * s);
 
     // Loaded before the mask turns magenta: these JPEGs are keyed on black.
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
@@ -76,8 +88,12 @@ void QuiltoMain() {
         std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
         std::exit(1);
     }
+    if (full) {
+        if (plat::useFullScreen(true)) FullScreen = 1;
+        else Rescale(WindowScale);  // refused: the window after all
+    }
     plat::useBlend(plat::Blend::Alpha);
-    plat::useZoom(s, s);
+    plat::useZoom(GlobalScale, GlobalScale);
 
     // One title frame at once, so the window is not blank while the sounds decode.
     plat::useZoom(2.0f * s, 2.0f * s);

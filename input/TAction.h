@@ -22,6 +22,8 @@ public:
     uint8_t Arrow = 0;  // 1 left, 2 right, 3 down, 4 up, 5 page down, 6 page up
     uint8_t Escape = 0;
     uint8_t Close = 0;  // quit requested since the previous snapshot
+    uint8_t FullScreenKey = 0;  // 1 in the snapshot in which F11 or Alt+Enter went down
+    uint8_t Memo_FullScreenKey = 0;
 
     int32_t update();
 };

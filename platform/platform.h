@@ -53,12 +53,19 @@ void nameWindow(std::string_view title);
 void useWindowIcon(std::string_view pictureName);
 // Opens the one window, or resizes it when it is already open; pictures stay
 // drawable. False (with a reason in windowError()) when no window can be had.
+// In full screen it sizes the frame instead: see useFullScreen.
 bool openWindow(int32_t width, int32_t height);
+// Desktop full screen on the display the window is on, or back to the window.
+// While full screen the frame of the size last given to openWindow is drawn
+// centred with black around it, and the pointer reads in the frame's pixels.
+// False when there is no window or the system refuses.
+bool useFullScreen(bool on);
 std::string windowError();
 void clearFrame();
 // Shows the back buffer after sleeping to the next tick of a 60-per-second
 // schedule (16 or 17 ms, 60 ticks in 1000 ms).
 void presentFrame();
+// The height of the display the window is on (the main one before it opens).
 int32_t displayHeight();
 
 // ---------------------------------------------------------------- drawing state
@@ -117,6 +124,7 @@ inline constexpr int32_t Left = 37;
 inline constexpr int32_t Up = 38;
 inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
+inline constexpr int32_t F11 = 122;
 inline constexpr int32_t LeftControl = 162;
 inline constexpr int32_t RightControl = 163;
 inline constexpr int32_t LeftAlt = 164;
@@ -185,6 +193,10 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
 // way replaceFile names them, whose process no longer runs. Links stay.
 void removeStaleReplacements(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
+// Creates the folder and any missing parents (new ones only for this user);
+// true when path is a folder afterwards. A link on the way is not followed
+// for the last part.
+bool makeFolders(const std::string& path);
 bool removeFile(const std::string& path);
 std::string currentDirectory();
 // "file://" URL of an absolute path, every byte outside the unreserved set

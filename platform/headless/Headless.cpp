@@ -178,10 +178,19 @@ void useWindowIcon(std::string_view pictureName) { machine().window.icon = std::
 bool openWindow(int32_t width, int32_t height) {
     if (machine().windowFails) return false;
     auto& window = machine().window;
-    window = {true, width, height, machine().title, window.icon};
+    window = {true, width, height, machine().title, window.icon, window.fullScreen};
     headless::record(CallKind::OpenWindow);
     machine().draws.back().w = static_cast<float>(width);
     machine().draws.back().h = static_cast<float>(height);
+    return true;
+}
+
+bool useFullScreen(bool on) {
+    auto& window = machine().window;
+    if (!window.open) return false;
+    window.fullScreen = on;
+    headless::record(CallKind::FullScreen);
+    machine().draws.back().w = on ? 1.0f : 0.0f;
     return true;
 }
 

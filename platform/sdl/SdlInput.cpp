@@ -42,16 +42,17 @@ void endInputFrame() {
 
 using sdl::backend;
 
+// In the frame's pixels: in full screen the frame is centred in the window.
 int32_t pointerX() {
     int x = 0;
     SDL_GetMouseState(&x, nullptr);
-    return x;
+    return x - sdl::frameArea().x;
 }
 
 int32_t pointerY() {
     int y = 0;
     SDL_GetMouseState(nullptr, &y);
-    return y;
+    return y - sdl::frameArea().y;
 }
 
 bool pointerButtonHeld(int32_t button) {
@@ -90,6 +91,7 @@ bool keyHeld(int32_t virtualKey) {
         case key::Up: return held(SDL_SCANCODE_UP);
         case key::Right: return held(SDL_SCANCODE_RIGHT);
         case key::Down: return held(SDL_SCANCODE_DOWN);
+        case key::F11: return held(SDL_SCANCODE_F11);
         case key::LeftControl: return held(SDL_SCANCODE_LCTRL);
         case key::RightControl: return held(SDL_SCANCODE_RCTRL);
         case key::LeftAlt: return held(SDL_SCANCODE_LALT);
