@@ -3,6 +3,7 @@
 #include "app/ConfigFile.h"
 #include "app/Edition.h"
 #include "app/Globals.h"
+#include "app/PictureSet.h"
 #include "app/ScreenFrame.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
@@ -22,6 +23,7 @@ void Rescale(float s, int32_t cell) {
     GlobalScale = s;
     cell_size = cell;
     screen_size = cell_size * cell_count;
+    UsePictureSetFor(s);
     HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
                                           std::string(CurrentEdition().iconCaptions), true);
     auto& frames = HiddenMacDock->Imitat->FrameIndex;

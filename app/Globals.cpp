@@ -25,6 +25,7 @@ int32_t screen_size = 0;
 uint8_t FullScreen = 0;
 uint8_t FullScreenWanted = 0;
 float WindowScale = 0.0f;
+int32_t PictureSetInForce = 1;
 
 std::vector<std::shared_ptr<TBricks>> Bricks;
 std::shared_ptr<TPointList> TestPointList;
@@ -80,6 +81,7 @@ void resetGlobals() {
     FullScreen = 0;
     FullScreenWanted = 0;
     WindowScale = 0.0f;
+    PictureSetInForce = 1;
     Bricks.clear();
     TestPointList.reset();
     Bloody_whole = 0;

@@ -5,6 +5,7 @@
 #include "app/FullScreen.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/PictureSet.h"
 #include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Menu.h"
@@ -58,11 +59,10 @@ void QuiltoMain() {
         GlobalScale = static_cast<float>(cell_size) / 48.0f;
     }
     const float s = GlobalScale;
+    UsePictureSetFor(s);
 
     // Loaded before the mask turns magenta: these JPEGs are keyed on black.
-    QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
-    LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
-    LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
+    LoadTitlePictures();
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");
@@ -82,8 +82,7 @@ void QuiltoMain() {
 
     // Decoded while the window opens.
     plat::useMaskColour(255, 0, 255);
-    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
-    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
+    LoadFramePictures();
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
         std::exit(1);

@@ -30,6 +30,9 @@ public:
     int32_t frameCount = 1;
     float handleX = 0.0f;
     float handleY = 0.0f;
+    // Pixels of the decoded file per picture pixel along each side; sizes,
+    // frames and handle are in picture pixels whatever the detail.
+    int32_t detail = 1;
 
     struct Native;                 // backend-owned pixels or texture
     std::shared_ptr<Native> native;
@@ -43,6 +46,11 @@ using PictureRef = std::shared_ptr<Picture>;
 PictureRef loadPicture(std::string_view name, int32_t frameWidth = 0,
                        int32_t frameHeight = 0, int32_t frameCount = 0);
 void centreHandle(Picture& picture);
+// Pictures loaded from now on come from the built-in set drawn at `set` times
+// the detail ("incbin::2x/Images/…" for "incbin::Images/…" at set 2) where it
+// holds a version whose size is a whole multiple of the plain one's; else,
+// and at set 1, from the plain file.
+void usePictureSet(int32_t set);
 void useMaskColour(uint8_t red, uint8_t green, uint8_t blue);
 
 // ---------------------------------------------------------------- window

@@ -82,6 +82,7 @@ void reset(int32_t clockOrigin) {
     machine().clock = clockOrigin;
     plat::detail::clearRandomScripts();
     plat::detail::removeSalt();
+    plat::detail::resetPictureSet();
     seedRandom(0);
 }
 
@@ -146,6 +147,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
     if (!info) return nullptr;
     auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
+    if (const auto detailed = detail::detailedVersion(name, *info)) picture->detail = detailed->detail;
     return picture;
 }
 
@@ -243,6 +245,7 @@ void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
     auto& call = machine().draws.back();
     call.picture = picture.name;
     call.pictureFrame = frame;
+    call.detail = picture.detail;
     call.x = x;
     call.y = y;
 }

@@ -50,6 +50,7 @@ struct DrawCall {
     CallKind kind = CallKind::Clear;
     std::string picture;    // Picture: its name
     int32_t pictureFrame = 0;
+    int32_t detail = 1;  // Picture: file pixels per picture pixel
     float x = 0, y = 0, w = 0, h = 0;  // Picture: x, y; Rect: x, y, w, h; OpenWindow: w, h; FullScreen: w 1 on, 0 off
     uint8_t red = 255, green = 255, blue = 255;
     float alpha = 1.0f;

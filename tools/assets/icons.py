@@ -7,7 +7,7 @@ import numpy as np
 
 from PIL import Image, ImageDraw
 
-from common import IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
+from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
 from pictures import EN, rounded_rect, star_path
 
 C = 166          # cell size
@@ -313,56 +313,71 @@ def icon_quit(ctx):
         ctx.stroke()
 
 
-def render_cell(fn):
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, C * SS, C * SS)
+def images_folder(d):
+    """The plain set's folder at d = 1, else the one of the set drawn at d times the detail."""
+    if d == 1:
+        return IMAGES
+    folder = os.path.join(ASSETS, "%dx" % d, "Images")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def render_cell(fn, d=1):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, C * SS * d, C * SS * d)
     ctx = cairo.Context(surf)
-    ctx.scale(SS, SS)
+    ctx.scale(SS * d, SS * d)
     fn(ctx)
     surf.flush()
     return premul_downsample(cairo_to_rgba(surf), SS)
 
 
-def make_icons():
+def make_icons(d=1):
     fns = [icon_restart, lambda c: icon_music(c, True), lambda c: icon_sound(c, True),
            lambda c: icon_window(c, True), icon_help, icon_quit,
            lambda c: icon_music(c, False), lambda c: icon_sound(c, False),
            lambda c: icon_window(c, False)]
-    sheet = np.zeros((3 * C, 3 * C, 4))
+    D = C * d
+    sheet = np.zeros((3 * D, 3 * D, 4))
     for i, fn in enumerate(fns):
         r, c = divmod(i, 3)
-        sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = render_cell(fn)
-    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuSymbols.png"))
+        sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = render_cell(fn, d)
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuSymbols.png"))
 
 
-def make_captions(captions=CAPTIONS, suffix="", size=40 * 4):
+def make_captions(captions=CAPTIONS, suffix="", size=40 * 4, d=1):
     """One font size for all nine captions: the largest at which the widest fits, never above
-    `size` (the German size for the English sheet). Returns the size."""
-    sheet = np.zeros((3 * C, 3 * C, 4))
+    `size` (the German size for the English sheet). Returns the size. At d > 1 the same sheet
+    at d times the detail."""
+    D = C * d
+    sheet = np.zeros((3 * D, 3 * D, 4))
     while True:
         f = font("dosis_xb", size)
         if max(f.getbbox(t)[2] - f.getbbox(t)[0] for t in captions) <= (C - 12) * 4 and \
                 f.getbbox("ÄÖgß")[3] - f.getbbox("ÄÖgß")[1] <= 24 * 4:
             break
         size -= 2
+    if d > 1:
+        f = font("dosis_xb", size * d)
     asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(captions):
         r, c = divmod(i, 3)
-        im = Image.new("L", (C * 4, 30 * 4), 0)
+        im = Image.new("L", (D * 4, 30 * 4 * d), 0)
         l, t, rr, b = f.getbbox(text)
-        ImageDraw.Draw(im).text(((C * 4 - (rr - l)) / 2 - l, 3 * 4 - asc[1]), text, font=f, fill=255)
+        ImageDraw.Draw(im).text(((D * 4 - (rr - l)) / 2 - l, 3 * 4 * d - asc[1]), text, font=f, fill=255)
         m = downsample(np.asarray(im, dtype=float) / 255.0, 4)
-        M = np.zeros((C, C))
+        M = np.zeros((D, D))
         M[:m.shape[0], :m.shape[1]] = m
-        sh = np.clip(blur(np.roll(M, 1, axis=0), 1.8) * 1.6, 0, 1) * 0.85
+        sh = np.clip(blur(np.roll(M, d, axis=0), 1.8 * d) * 1.6, 0, 1) * 0.85
         alpha = M + sh * (1 - M)
         col = np.where(alpha > 1e-6, M / np.maximum(alpha, 1e-6), 0)
         cell = np.dstack([col, col, col, alpha])
-        sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = cell
-    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuTitles%s.png" % suffix))
+        sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = cell
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuTitles%s.png" % suffix))
     return size
 
 
 def make_all():
-    make_icons()
-    size = make_captions()
-    make_captions(CAPTIONS_EN, EN, size)
+    for d in (1, 2):  # the plain set and the one at twice the detail
+        make_icons(d)
+        size = make_captions(d=d)
+        make_captions(CAPTIONS_EN, EN, size, d=d)

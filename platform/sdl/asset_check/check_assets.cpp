@@ -17,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -265,9 +266,24 @@ int main(int argc, char** argv) {
   Mix_QuerySpec(&devRate, &devFormat, &devChannels);
 
   std::set<std::string> expected;
+  std::vector<std::string> detailedNames;  // kept alive: the checked copies point into them
+  detailedNames.reserve(std::size(kPictures));
   for (const auto& p : kPictures) {
     checkPicture(dir, p);
     expected.insert(p.name);
+    // The set drawn at twice the detail: the same grid with twice the pixels a
+    // side (the background four times: it is drawn at twice the scale).
+    detailedNames.push_back(std::string("2x/") + p.name);
+    if (!std::filesystem::exists(dir / detailedNames.back())) continue;
+    const int d = std::string_view(p.name) == "Images/Background-504x480.jpg" ? 4 : 2;
+    Picture twice = p;
+    twice.name = detailedNames.back().c_str();
+    twice.width *= d;
+    twice.height *= d;
+    twice.frameW *= d;
+    twice.frameH *= d;
+    checkPicture(dir, twice);
+    expected.insert(twice.name);
   }
   for (const auto& s : kSounds) {
     checkSound(dir, s, devRate, devFormat, devChannels);
