@@ -8,7 +8,7 @@ from PIL import Image
 from scipy import ndimage
 
 from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, paste_center,
-                    save_black_keyed_jpeg, save_jpeg, save_png_rgba, cairo_to_rgba,
+                    save_jpeg, save_png_rgba, cairo_to_rgba,
                     premul_downsample, font, text_mask)
 
 LEVELS = [("Anfänger", 2), ("Könner", 3), ("Meister", 4), ("Profi", 5), ("Superstar", 6),
@@ -41,6 +41,31 @@ def detailed_text_mask(text, fontname, max_w, max_h, d, ss=4, like=None):
     if like is not None:
         size = min(size, fit_size(like, fontname, max_w, max_h, ss, 200))
     return downsample(text_mask(text, fontname, size * d, pad=ss * 2 * d), ss)
+
+
+def marble_under(H, W, px, py, d, rows=1):
+    """The marble the game shows under a picture H x W at d times the detail whose top-left stands
+    at (px, py) (positions at scale 1): the saved background of the same set, drawn at twice the
+    scale, sampled bilinearly at each picture pixel's centre as the renderer samples it at scale 1.
+    `rows` frames stacked in one column all stand at the same place."""
+    b = 1 if d == 1 else 2 * d
+    path = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Background-504x480.jpg")
+    bg = np.asarray(Image.open(path).convert("RGB"), dtype=np.float64) / 255.0
+    fh = H // rows
+    v = ((py + (np.arange(fh) + 0.5) / d) / 2.0) * b - 0.5
+    u = ((px + (np.arange(W) + 0.5) / d) / 2.0) * b - 0.5
+    V, U = np.meshgrid(v, u, indexing="ij")
+    one = np.dstack([ndimage.map_coordinates(bg[..., c], [V, U], order=1, mode="nearest") for c in range(3)])
+    return np.vstack([one] * rows)
+
+
+def on_marble(rgb, px, py, d, rows=1):
+    """A glowing picture over black laid on the marble it always stands on, as light (screen
+    blend): where the glow has faded to nothing it is the marble itself, so no dark fringe is left
+    to show, and no pixel is pure black for the game's black key to cut away."""
+    H, W = rgb.shape[:2]
+    marble = marble_under(H, W, px, py, d, rows)
+    return 1.0 - (1.0 - marble) * (1.0 - np.clip(rgb, 0, 1))
 
 
 # the piece colours of the game, used for accents
@@ -83,7 +108,7 @@ def make_title(d=1):
     fill = fill * (1 - rim[..., None] * 0.4) + rim[..., None] * 0.4
     rgb = rgb * (1 - inner[..., None]) + fill * inner[..., None]
     rgb = rgb * edge_fade(H, W, 4 * d, 16 * d)[..., None]
-    save_black_keyed_jpeg(rgb, out_path("NewTitle.jpg", d))
+    save_jpeg(on_marble(rgb, 143, 280, d), out_path("NewTitle.jpg", d))
 
 
 # ---------------------------------------------------------------- level titles
@@ -151,8 +176,8 @@ def make_level_titles(texts=None, suffix="", size=None, d=1):
         fill = np.array([1.0, 1.0, 0.85]) * (1 - ty[..., None]) + np.array([1.0, 0.93, 0.45]) * ty[..., None]
         rgb = np.clip(g_rgb, 0, 1) * (1 - M[..., None]) + fill * M[..., None]
         hover[k * FH:(k + 1) * FH] = rgb * win
-    save_black_keyed_jpeg(plain, out_path("NewLevelTitles%s.jpg" % suffix, d))
-    save_black_keyed_jpeg(hover, out_path("NewLevelTitlesGlow%s.jpg" % suffix, d))
+    save_jpeg(on_marble(plain, 239, 564, d, 9), out_path("NewLevelTitles%s.jpg" % suffix, d))
+    save_jpeg(on_marble(hover, 239, 564, d, 9), out_path("NewLevelTitlesGlow%s.jpg" % suffix, d))
     return size
 
 
@@ -503,11 +528,11 @@ def make_all():
     # The plain set, then the set at twice the detail for scales above 1 (its background at
     # four times: the game draws the background at twice the scale).
     for d in (1, 2):
+        make_background(1 if d == 1 else 2 * d, "" if d == 1 else "%dx" % d)  # first: the others stand on it
         make_title(d)
         size = make_level_titles(d=d)
         make_level_titles([level_text_en(a, b) for a, b in LEVELS_EN], EN, size, d=d)
         make_star(d)
-        make_background(1 if d == 1 else 2 * d, "" if d == 1 else "%dx" % d)
         make_time_track(d)
         make_brick(d)
         make_empty(d)

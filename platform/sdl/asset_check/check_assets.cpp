@@ -28,7 +28,7 @@ struct Picture {
   int frameW, frameH;     // one frame
   int frames;             // frame count
   bool alpha;             // PNG with alpha (true) or JPEG without (false)
-  bool blackKeyed;        // frame edges must be pure black (keyed on black)
+  bool onMarble;          // keyed on black but painted on the marble: no pixel pure black
 };
 
 struct Sound {
@@ -150,29 +150,27 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
   const bool grid = p.width % p.frameW == 0 && p.height % p.frameH == 0 &&
                     (p.width / p.frameW) * (p.height / p.frameH) == p.frames;
   ok = ok && grid;
-  // black-keyed pictures: every pixel on the edge of every frame must be pure black
-  long edgeNonBlack = 0;
-  if (p.blackKeyed && ok) {
+  // Pictures loaded under the black key carry the marble they stand on: a
+  // pure black pixel would be cut away as a hole.
+  long pureBlack = 0;
+  if (p.onMarble && ok) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     if (rgb) {
       SDL_LockSurface(rgb);
       auto* px = static_cast<const unsigned char*>(rgb->pixels);
       for (int y = 0; y < rgb->h; ++y)
         for (int x = 0; x < rgb->w; ++x) {
-          const int fx = x % p.frameW, fy = y % p.frameH;
-          const bool edge = fx < 2 || fy < 2 || fx >= p.frameW - 2 || fy >= p.frameH - 2;
-          if (!edge) continue;
           const unsigned char* c = px + y * rgb->pitch + x * 3;
-          if (c[0] | c[1] | c[2]) ++edgeNonBlack;
+          if ((c[0] | c[1] | c[2]) == 0) ++pureBlack;
         }
       SDL_UnlockSurface(rgb);
       SDL_FreeSurface(rgb);
     }
-    ok = ok && edgeNonBlack == 0;
+    ok = ok && pureBlack == 0;
   }
   std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
                 s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
-                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black") : "");
+                p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
   report(ok, p.name, buf);
   SDL_FreeSurface(s);
 }
