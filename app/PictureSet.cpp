@@ -11,6 +11,7 @@ void LoadTitlePictures() {
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
     LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
+    PausePicture = plat::loadPicture(edition.pausePicture);
 }
 
 void LoadFramePictures() {

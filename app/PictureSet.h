@@ -10,7 +10,8 @@ int32_t PictureSetFor(float s);
 // picture the game holds is loaded anew from it (the icon bar's and the
 // solution display's are made anew by their owners).
 void UsePictureSetFor(float s);
-// Loads the title, level-title, star and remaining globals' pictures from the
-// set in force, each keyed as at start-up.
+// The pictures loaded before the mask turns magenta (title, level titles,
+// pause cover: keyed on black) and the background and time track, from the
+// set in force.
 void LoadTitlePictures();
 void LoadFramePictures();

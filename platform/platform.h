@@ -119,11 +119,16 @@ Channel startSound(const SoundRef& sound);   // always on a new channel
 bool stillPlaying(Channel channel);
 void stopPlayback(Channel channel);
 void setPlaybackVolume(Channel channel, float volume);  // above 1.0 passed on
+// Stops a playback where it is and lets it go on from there. A held playback
+// still counts as playing; holding or resuming twice changes nothing.
+void holdPlayback(Channel channel);
+void resumePlayback(Channel channel);
 
 // ---------------------------------------------------------------- input
 
 namespace key {
 inline constexpr int32_t Enter = 13;
+inline constexpr int32_t Pause = 19;
 inline constexpr int32_t Escape = 27;
 inline constexpr int32_t Space = 32;
 inline constexpr int32_t PageUp = 33;
@@ -133,6 +138,7 @@ inline constexpr int32_t Up = 38;
 inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
 inline constexpr int32_t F11 = 122;
+inline constexpr int32_t P = 80;
 inline constexpr int32_t LeftControl = 162;
 inline constexpr int32_t RightControl = 163;
 inline constexpr int32_t LeftAlt = 164;
@@ -146,6 +152,9 @@ int32_t wheelPosition();               // running step count, upward positive
 bool keyHeld(int32_t virtualKey);      // also handles pending window events
 int32_t nextTypedChar();               // 0 when the queue is empty
 bool takeQuitRequest();                // reads and clears
+// Whether the window lost the keyboard focus, or was minimised or hidden,
+// since the last call; reads and clears.
+bool takeFocusLoss();
 
 // ---------------------------------------------------------------- system
 

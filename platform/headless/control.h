@@ -36,6 +36,7 @@ struct InputState {
     std::set<int32_t> keys;     // virtual key codes
     std::vector<int32_t> typed; // queue, front first
     bool quitRequested = false;
+    bool focusLost = false;  // the window lost the focus, or was minimised or hidden
 };
 
 enum class CallKind : uint8_t {
@@ -59,12 +60,12 @@ struct DrawCall {
     float rotation = 0.0f;
 };
 
-enum class SoundKind : uint8_t { Load, Play, Stop, Volume };
+enum class SoundKind : uint8_t { Load, Play, Stop, Volume, Hold, Resume };
 
 struct SoundCall {
     int32_t frame = 0;
     SoundKind kind = SoundKind::Load;
-    std::string sound;  // Load, Play: its name; Stop, Volume: the playing sound's name
+    std::string sound;  // Load, Play: its name; otherwise the playing sound's name
     Channel channel;
     float volume = 1.0f;
 };
@@ -108,6 +109,10 @@ DrawCall drawingState();
 
 // ---- audio: a playback lasts the sound's length unless overridden here
 void setSoundLength(const std::string& name, int32_t ms);
+// How far a playback has got, in ms of its sound: the time it played, not
+// counting the time it was held. -1 for a channel that names no playback.
+int32_t playbackPosition(Channel channel);
+bool playbackHeld(Channel channel);
 
 // ---- system
 void setDisplayHeight(int32_t pixels);

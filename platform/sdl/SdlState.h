@@ -66,6 +66,7 @@ struct Backend {
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
     bool quitRequested = false;
+    bool focusLost = false;  // or minimised or hidden, since the game last asked
 
     std::vector<std::function<void()>> endHooks;
 

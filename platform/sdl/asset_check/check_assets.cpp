@@ -28,7 +28,8 @@ struct Picture {
   int frameW, frameH;     // one frame
   int frames;             // frame count
   bool alpha;             // PNG with alpha (true) or JPEG without (false)
-  bool onMarble;          // keyed on black but painted on the marble: no pixel pure black
+  bool blackKeyed;        // frame edges must be pure black (keyed on black)
+  bool onMarble = false;  // keyed on black but painted on the marble: no pixel pure black
 };
 
 struct Sound {
@@ -39,9 +40,9 @@ struct Sound {
 };
 
 const Picture kPictures[] = {
-    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, true},
-    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, false, true},
+    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, false, true},
+    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, false, true},
     {"Images/Star.png", 107, 107, 107, 107, 1, true, false},
     {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
@@ -51,12 +52,14 @@ const Picture kPictures[] = {
     {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
     // the English edition: the same sizes and grids as the German pictures with text
-    {"Images/NewLevelTitles-en.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewLevelTitlesGlow-en.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitles-en.jpg", 522, 936, 522, 104, 9, false, false, true},
+    {"Images/NewLevelTitlesGlow-en.jpg", 522, 936, 522, 104, 9, false, false, true},
     {"Images/NewMenuTitles-en.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewShowSolution-en.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu-en.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Pause-en.jpg", 640, 240, 640, 240, 1, false, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
@@ -150,8 +153,28 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
   const bool grid = p.width % p.frameW == 0 && p.height % p.frameH == 0 &&
                     (p.width / p.frameW) * (p.height / p.frameH) == p.frames;
   ok = ok && grid;
-  // Pictures loaded under the black key carry the marble they stand on: a
-  // pure black pixel would be cut away as a hole.
+  // black-keyed pictures: every pixel on the edge of every frame must be pure black
+  long edgeNonBlack = 0;
+  if (p.blackKeyed && ok) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (rgb) {
+      SDL_LockSurface(rgb);
+      auto* px = static_cast<const unsigned char*>(rgb->pixels);
+      for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x) {
+          const int fx = x % p.frameW, fy = y % p.frameH;
+          const bool edge = fx < 2 || fy < 2 || fx >= p.frameW - 2 || fy >= p.frameH - 2;
+          if (!edge) continue;
+          const unsigned char* c = px + y * rgb->pitch + x * 3;
+          if (c[0] | c[1] | c[2]) ++edgeNonBlack;
+        }
+      SDL_UnlockSurface(rgb);
+      SDL_FreeSurface(rgb);
+    }
+    ok = ok && edgeNonBlack == 0;
+  }
+  // Pictures loaded under the black key that carry the marble they stand on:
+  // a pure black pixel would be cut away as a hole.
   long pureBlack = 0;
   if (p.onMarble && ok) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
@@ -170,7 +193,8 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
   }
   std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
                 s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
-                p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
+                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black")
+                : p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
   report(ok, p.name, buf);
   SDL_FreeSurface(s);
 }
