@@ -3,6 +3,7 @@ bevelled brick like Brick-2.png tinted in the game.  Drawn per size with the squ
 it stays crisp down to 16 px.  Writes assets/Images/Icon.png (the window icon, 128 px), the menu icons
 packaging/icons/quilto-<size>.png and the scalable packaging/icons/quilto.svg."""
 import os
+import re
 
 import cairo
 
@@ -133,6 +134,11 @@ def svg(path):
     surf.set_document_unit(cairo.SVGUnit.PX)
     draw(cairo.Context(surf), size)
     surf.finish()
+    # cairo numbers its surfaces across the whole run: the same bytes whichever groups ran before
+    with open(path) as f:
+        text = f.read()
+    with open(path, "w") as f:
+        f.write(re.sub(r'id="surface\d+"', 'id="surface1"', text))
 
 
 def make_all():
