@@ -23,6 +23,10 @@ float GlobalScale = 0.0f;
 int32_t cell_size = 0;
 const int32_t cell_count = 20;
 int32_t screen_size = 0;
+uint8_t FullScreen = 0;
+uint8_t FullScreenWanted = 0;
+float WindowScale = 0.0f;
+int32_t PictureSetInForce = 1;
 
 std::vector<std::shared_ptr<TBricks>> Bricks;
 std::shared_ptr<TPointList> TestPointList;
@@ -77,6 +81,10 @@ void resetGlobals() {
     GlobalScale = 0.0f;
     cell_size = 0;
     screen_size = 0;
+    FullScreen = 0;
+    FullScreenWanted = 0;
+    WindowScale = 0.0f;
+    PictureSetInForce = 1;
     Bricks.clear();
     TestPointList.reset();
     Bloody_whole = 0;

@@ -42,6 +42,10 @@ extern float GlobalScale;
 extern int32_t cell_size;
 extern const int32_t cell_count;
 extern int32_t screen_size;
+extern uint8_t FullScreen;        // 1 while the frame fills the display
+extern uint8_t FullScreenWanted;  // the choice kept in the config file of our own
+extern float WindowScale;
+extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail         // the window's scale, given back on leaving full screen
 
 // ---- puzzle
 extern std::vector<std::shared_ptr<TBricks>> Bricks;

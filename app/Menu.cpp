@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "app/Edition.h"
+#include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/HelpExport.h"
 #include "app/ScreenFrame.h"
@@ -88,25 +89,15 @@ void toggleSounds() {
     frames[SoundIcon] = SoundOn == 1 ? SoundIcon : SoundOnFrame;
 }
 
+// In full screen the size icon gives back the window as it was.
 void changeWindowSize() {
-    StartButton.reset();
-    HiddenMacDock.reset();
-    GlobalScale = BigSize == 1 ? GlobalScale - 0.25f : GlobalScale + 0.25f;
-    const float s = GlobalScale;
-    cell_size = static_cast<int32_t>(48.0f * s);
-    screen_size = cell_size * cell_count;
-    HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          CurrentEdition().iconCaptions, true);
-    auto& frames = HiddenMacDock->Imitat->FrameIndex;
+    if (FullScreen == 1) {
+        LeaveFullScreen();
+        return;
+    }
+    const float s = BigSize == 1 ? GlobalScale - 0.25f : GlobalScale + 0.25f;
     BigSize = BigSize == 1 ? 0 : 1;
-    frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
-    if (MusicOn == 0) frames[MusicIcon] = MusicOnFrame;
-    if (SoundOn == 0) frames[SoundIcon] = SoundOnFrame;
-    StartButton = BuildStartButton();
-    plat::openWindow(screen_size + cell_size, screen_size);
-    plat::useBlend(plat::Blend::Alpha);
-    plat::useZoom(s, s);
-    plat::useMaskColour(255, 0, 255);
+    Rescale(s);
 }
 
 }  // namespace
@@ -157,6 +148,7 @@ void Menu() {
     const std::shared_ptr<TStarShower> shower = applyLevelRules();
     for (;;) {
         Action->update();
+        FollowFullScreenKeys();
         DrawTitleBackdrop();
         StartButton->update();
         if (StartButton->activ != 0 || Action->Enter == 1) {

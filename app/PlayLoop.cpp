@@ -1,5 +1,6 @@
 #include "app/PlayLoop.h"
 
+#include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/KeyboardPlay.h"
 #include "app/Menu.h"
@@ -34,6 +35,7 @@ void drawTimeBar() {
 
 void PlayLoopFrame() {
     Action->update();
+    FollowFullScreenKeys();
     // The frame that ends a pause belongs to it: its Enter or Space resumes and
     // must not also pick up or turn a piece.
     const bool wasPaused = Pause->Activ == 1;

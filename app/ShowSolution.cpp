@@ -1,6 +1,7 @@
 #include "app/ShowSolution.h"
 
 #include "app/Edition.h"
+#include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
@@ -35,18 +36,20 @@ void Show_Solution() {
     plat::useColour(255, 255, 255);
     putPiecesInTheirSolvedCells();
 
-    const auto caption = plat::loadPicture(CurrentEdition().solutionCaption);
-    const auto button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
-    // The window's size may change here by its key: the button's area follows.
     float s = 0.0f;
+    plat::PictureRef caption, button;
     std::shared_ptr<TRectMouseInteraction> area;
     for (;;) {
+        Action->update();
+        FollowFullScreenKeys();
+        // Full screen and the size key may change the scale on this screen.
         if (s != GlobalScale) {
             s = GlobalScale;
+            caption = plat::loadPicture(CurrentEdition().solutionCaption);
+            button = plat::loadPicture(CurrentEdition().backToMenu, 512, 84, 2);
             area = TRectMouseInteraction::build(static_cast<int32_t>(217.0f * s), static_cast<int32_t>(764.0f * s),
                                                 static_cast<int32_t>(512.0f * s), static_cast<int32_t>(84.0f * s));
         }
-        Action->update();
         DrawBackground();
         if (caption) plat::drawPicture(*caption, 348.0f * s, 50.0f * s);
         if (TimeLen >= 1.0f) TimeLen = 1.0f;

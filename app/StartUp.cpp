@@ -1,8 +1,11 @@
 #include "app/StartUp.h"
 
+#include "app/ConfigFile.h"
 #include "app/Edition.h"
+#include "app/FullScreen.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/PictureSet.h"
 #include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Menu.h"
@@ -15,6 +18,8 @@
 
 float ScaleForDesktop(int32_t height, uint8_t bigSize) {
     const bool big = bigSize == 1;
+    if (height > 1920) return big ? 2.0f : 1.75f;
+    if (height > 1440) return big ? 1.5f : 1.25f;
     if (height > 960) return big ? 1.0f : 0.75f;
     if (height > 720) return big ? 0.75f : 0.5f;
     if (height > 480) return big ? 0.5f : 0.25f;
@@ -47,16 +52,24 @@ void QuiltoMain() {
         ReadIniFile();
     }
     plat::atProgramEnd(SaveIniFile);
+    plat::removeStaleReplacements(ConfigFilePath());
+    ReadConfigFile();
 
-    GlobalScale = ScaleForDesktop(plat::displayHeight(), BigSize);
+    const int32_t desktop = plat::displayHeight();
+    GlobalScale = ScaleForDesktop(desktop, BigSize);
+    WindowScale = GlobalScale;
+    cell_size = static_cast<int32_t>(48.0f * GlobalScale);
+    // Full screen as last time: the frame at the largest whole cell of the display.
+    const bool full = FullScreenWanted == 1 && desktop / cell_count > 0;
+    if (full) {
+        cell_size = desktop / cell_count;
+        GlobalScale = static_cast<float>(cell_size) / 48.0f;
+    }
     const float s = GlobalScale;
-    cell_size = static_cast<int32_t>(48.0f * s);
+    UsePictureSetFor(s);
 
     // Loaded before the mask turns magenta: these JPEGs are keyed on black.
-    QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
-    LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
-    LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
-    PausePicture = plat::loadPicture(edition.pausePicture);
+    LoadTitlePictures();
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");
@@ -76,14 +89,17 @@ void QuiltoMain() {
 
     // Decoded while the window opens.
     plat::useMaskColour(255, 0, 255);
-    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
-    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
+    LoadFramePictures();
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
         std::exit(1);
     }
+    if (full) {
+        if (plat::useFullScreen(true)) FullScreen = 1;
+        else Rescale(WindowScale);  // refused: the window after all
+    }
     plat::useBlend(plat::Blend::Alpha);
-    plat::useZoom(s, s);
+    plat::useZoom(GlobalScale, GlobalScale);
 
     // One title frame at once, so the window is not blank while the sounds decode.
     plat::useZoom(2.0f * s, 2.0f * s);

@@ -9,10 +9,11 @@
 # alternately, SECONDS (default 10) per reading; prints every reading, the
 # medians and the ratios to the reference. Music and sounds are off in the
 # settings. Nothing is asserted.
+# REST_CPU_SCREEN=3840x2160x24 QUILTO_BENCH_WINDOW=2016x1920 measures at scale 2.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${REST_CPU_DISPLAY:-}" ]; then
-    exec "$root/tools/xvfb/with-xvfb.sh" -s 1920x1080x24 env REST_CPU_DISPLAY=1 "$0" "$@"
+    exec "$root/tools/xvfb/with-xvfb.sh" -s "${REST_CPU_SCREEN:-1920x1080x24}" env REST_CPU_DISPLAY=1 "$0" "$@"
 fi
 build=$(cd "${1:?usage: $0 BUILD_DIR [SECONDS] [ROUNDS] [REFERENCE_BUILD_DIR]}" && pwd)
 seconds=${2:-10}

@@ -13,9 +13,14 @@ int32_t TAction::update() {
     changed_Z = Z - Memo_Z;
     Memo_Z = Z;
     Char = plat::nextTypedChar();
-    Enter = plat::keyHeld(plat::key::Enter) ? 1 : 0;
+    const bool enter = plat::keyHeld(plat::key::Enter);
     Strg = plat::keyHeld(plat::key::LeftControl) || plat::keyHeld(plat::key::RightControl) ? 1 : 0;
     Alt = plat::keyHeld(plat::key::LeftAlt) || plat::keyHeld(plat::key::RightAlt) ? 1 : 0;
+    // Alt+Enter switches full screen; it starts or ends nothing.
+    Enter = enter && Alt == 0 ? 1 : 0;
+    const uint8_t fullScreenKey = plat::keyHeld(plat::key::F11) || (enter && Alt == 1) ? 1 : 0;
+    FullScreenKey = fullScreenKey == 1 && Memo_FullScreenKey == 0 ? 1 : 0;
+    Memo_FullScreenKey = fullScreenKey;
     Space = plat::keyHeld(plat::key::Space) ? 1 : 0;
     Escape = plat::keyHeld(plat::key::Escape) ? 1 : 0;
 

@@ -26,6 +26,8 @@ public:
     uint8_t Close = 0;  // quit requested since the previous snapshot
     // The key presses since the previous snapshot, repeats included, oldest first.
     std::vector<plat::KeyPress> Presses;
+    uint8_t FullScreenKey = 0;  // 1 in the snapshot in which F11 or Alt+Enter went down
+    uint8_t Memo_FullScreenKey = 0;
 
     int32_t update();
 };

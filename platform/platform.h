@@ -30,6 +30,9 @@ public:
     int32_t frameCount = 1;
     float handleX = 0.0f;
     float handleY = 0.0f;
+    // Pixels of the decoded file per picture pixel along each side; sizes,
+    // frames and handle are in picture pixels whatever the detail.
+    int32_t detail = 1;
 
     struct Native;                 // backend-owned pixels or texture
     std::shared_ptr<Native> native;
@@ -43,6 +46,11 @@ using PictureRef = std::shared_ptr<Picture>;
 PictureRef loadPicture(std::string_view name, int32_t frameWidth = 0,
                        int32_t frameHeight = 0, int32_t frameCount = 0);
 void centreHandle(Picture& picture);
+// Pictures loaded from now on come from the built-in set drawn at `set` times
+// the detail ("incbin::2x/Images/…" for "incbin::Images/…" at set 2) where it
+// holds a version whose size is a whole multiple of the plain one's; else,
+// and at set 1, from the plain file.
+void usePictureSet(int32_t set);
 void useMaskColour(uint8_t red, uint8_t green, uint8_t blue);
 
 // ---------------------------------------------------------------- window
@@ -53,12 +61,19 @@ void nameWindow(std::string_view title);
 void useWindowIcon(std::string_view pictureName);
 // Opens the one window, or resizes it when it is already open; pictures stay
 // drawable. False (with a reason in windowError()) when no window can be had.
+// In full screen it sizes the frame instead: see useFullScreen.
 bool openWindow(int32_t width, int32_t height);
+// Desktop full screen on the display the window is on, or back to the window.
+// While full screen the frame of the size last given to openWindow is drawn
+// centred with black around it, and the pointer reads in the frame's pixels.
+// False when there is no window or the system refuses.
+bool useFullScreen(bool on);
 std::string windowError();
 void clearFrame();
 // Shows the back buffer after sleeping to the next tick of a 60-per-second
 // schedule (16 or 17 ms, 60 ticks in 1000 ms).
 void presentFrame();
+// The height of the display the window is on (the main one before it opens).
 int32_t displayHeight();
 
 // ---------------------------------------------------------------- drawing state
@@ -131,6 +146,7 @@ inline constexpr int32_t S = 83;
 inline constexpr int32_t KeypadAdd = 107;
 inline constexpr int32_t KeypadSubtract = 109;
 inline constexpr int32_t F1 = 112;
+inline constexpr int32_t F11 = 122;
 inline constexpr int32_t LeftControl = 162;
 inline constexpr int32_t RightControl = 163;
 inline constexpr int32_t LeftAlt = 164;
@@ -232,6 +248,10 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
 // way replaceFile names them, whose process no longer runs. Links stay.
 void removeStaleReplacements(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
+// Creates the folder and any missing parents (new ones only for this user);
+// true when path is a folder afterwards. A link on the way is not followed
+// for the last part.
+bool makeFolders(const std::string& path);
 bool removeFile(const std::string& path);
 std::string currentDirectory();
 // "file://" URL of an absolute path, every byte outside the unreserved set

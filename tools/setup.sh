@@ -11,6 +11,7 @@ build=${1:-build}
 [ $# -gt 0 ] && shift
 
 # libsdl2-dev brings libx11-dev, whose Xlib the backend calls as well.
+# openbox (tests): full screen needs a window manager to grant it.
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
 # gettext: msgfmt compiles the catalogues under po/ and writes the translated

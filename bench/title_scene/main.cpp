@@ -5,10 +5,12 @@
 //   title_scene fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
 // busy = the frame's own work: building it plus the present, without the
 // pacing sleep (reconstructed with the backend's own schedule).
+// QUILTO_BENCH_SCALE=s draws it at scale s (default 1) from that scale's picture set.
 #include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
+#include "app/PictureSet.h"
 #include "effects/TBfly.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TStarShower.h"
@@ -25,9 +27,11 @@ int main(int argc, char** argv) {
     for (const auto& file : embeddedFiles()) {
         plat::registerBuiltinFile(file.name, {file.begin, static_cast<size_t>(file.end - file.begin)});
     }
-    GlobalScale = 1.0f;
-    cell_size = 48;
+    const char* scale = std::getenv("QUILTO_BENCH_SCALE");
+    GlobalScale = scale != nullptr && std::atof(scale) > 0.0 ? static_cast<float>(std::atof(scale)) : 1.0f;
+    cell_size = static_cast<int32_t>(48.0f * GlobalScale);
     screen_size = cell_size * cell_count;
+    UsePictureSetFor(GlobalScale);
     BrickTotalCount = 10;
     TimeLen = 0.6f;  // the last puzzle's bar, part filled
     SoundOn = 0;
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     plat::useBlend(plat::Blend::Alpha);
+    plat::useZoom(GlobalScale, GlobalScale);
     plat::useMaskColour(255, 0, 255);
     Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
     TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
     TBfly::cfg(120, 140);
     Bfly.assign(CntAllBfly, nullptr);
     for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
-    auto shower = TStarShower::build(471, 4002, 300);
+    auto shower = TStarShower::build(471, 4002, static_cast<int32_t>(300.0f * GlobalScale));
 
     plat::sdl::FrameSchedule schedule;  // mirrors the backend's, to tell its sleep from its work
     FrameStats stats(seconds);

@@ -1,6 +1,7 @@
 #include "platform/common/MediaInfo.h"
 
 #include <algorithm>
+#include <string>
 #include <cstring>
 
 namespace plat::detail {
@@ -105,3 +106,30 @@ std::shared_ptr<Sound> describeSound(std::string_view name, const SoundInfo& inf
 }
 
 }  // namespace plat::detail
+
+namespace plat {
+namespace {
+int32_t pictureSet = 1;
+}  // namespace
+
+void usePictureSet(int32_t set) { pictureSet = std::max(1, set); }
+
+namespace detail {
+
+void resetPictureSet() { pictureSet = 1; }
+
+std::optional<DetailedVersion> detailedVersion(std::string_view name, const PictureInfo& plain) {
+    if (pictureSet == 1 || !name.starts_with(BuiltinPrefix) || plain.width <= 0 || plain.height <= 0) return std::nullopt;
+    const std::string detailed = std::string(BuiltinPrefix) + std::to_string(pictureSet) + "x/" +
+                                 std::string(name.substr(BuiltinPrefix.size()));
+    const auto bytes = builtinFile(detailed);
+    if (!bytes) return std::nullopt;
+    const auto info = pictureInfo(*bytes);
+    if (!info || info->width % plain.width != 0 || info->height % plain.height != 0) return std::nullopt;
+    const int32_t detail = info->width / plain.width;
+    if (detail < 1 || info->height / plain.height != detail) return std::nullopt;
+    return DetailedVersion{*bytes, detail};
+}
+
+}  // namespace detail
+}  // namespace plat

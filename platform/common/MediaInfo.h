@@ -31,6 +31,14 @@ std::optional<SoundInfo> oggVorbisInfo(std::span<const uint8_t> bytes);
 // 0 every whole cell of the grid.
 std::shared_ptr<Picture> describePicture(std::string_view name, const PictureInfo& info,
                                          int32_t frameWidth, int32_t frameHeight, int32_t frameCount);
+// The version of the built-in picture `name` that the set in force holds,
+// with its detail over `plain`; nullopt at set 1 or when there is none.
+struct DetailedVersion {
+    std::span<const uint8_t> bytes;
+    int32_t detail = 1;
+};
+std::optional<DetailedVersion> detailedVersion(std::string_view name, const PictureInfo& plain);
+void resetPictureSet();
 std::shared_ptr<Sound> describeSound(std::string_view name, const SoundInfo& info);
 
 }  // namespace plat::detail

@@ -105,6 +105,7 @@ void reset(int32_t clockOrigin) {
     machine().clock = clockOrigin;
     plat::detail::clearRandomScripts();
     plat::detail::removeSalt();
+    plat::detail::resetPictureSet();
     seedRandom(0);
 }
 
@@ -179,6 +180,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
     if (!info) return nullptr;
     auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
+    if (const auto detailed = detail::detailedVersion(name, *info)) picture->detail = detailed->detail;
     return picture;
 }
 
@@ -211,10 +213,19 @@ void useWindowIcon(std::string_view pictureName) { machine().window.icon = std::
 bool openWindow(int32_t width, int32_t height) {
     if (machine().windowFails) return false;
     auto& window = machine().window;
-    window = {true, width, height, machine().title, window.icon};
+    window = {true, width, height, machine().title, window.icon, window.fullScreen};
     headless::record(CallKind::OpenWindow);
     machine().draws.back().w = static_cast<float>(width);
     machine().draws.back().h = static_cast<float>(height);
+    return true;
+}
+
+bool useFullScreen(bool on) {
+    auto& window = machine().window;
+    if (!window.open) return false;
+    window.fullScreen = on;
+    headless::record(CallKind::FullScreen);
+    machine().draws.back().w = on ? 1.0f : 0.0f;
     return true;
 }
 
@@ -267,6 +278,7 @@ void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
     auto& call = machine().draws.back();
     call.picture = picture.name;
     call.pictureFrame = frame;
+    call.detail = picture.detail;
     call.x = x;
     call.y = y;
 }

@@ -44,7 +44,7 @@ struct InputState {
 enum class CallKind : uint8_t {
     Clear, Present, Picture, Rect,
     Colour, Alpha, BlendMode, Scale, Rotation, MaskColour,
-    OpenWindow, Title,
+    OpenWindow, Title, FullScreen,
 };
 
 // One drawing call or state change. Draw calls carry the state they drew with.
@@ -53,7 +53,8 @@ struct DrawCall {
     CallKind kind = CallKind::Clear;
     std::string picture;    // Picture: its name
     int32_t pictureFrame = 0;
-    float x = 0, y = 0, w = 0, h = 0;  // Picture: x, y; Rect: x, y, w, h; OpenWindow: w, h
+    int32_t detail = 1;  // Picture: file pixels per picture pixel
+    float x = 0, y = 0, w = 0, h = 0;  // Picture: x, y; Rect: x, y, w, h; OpenWindow: w, h; FullScreen: w 1 on, 0 off
     uint8_t red = 255, green = 255, blue = 255;
     float alpha = 1.0f;
     Blend blend = Blend::Alpha;
@@ -106,6 +107,7 @@ struct WindowState {
     int32_t height = 0;
     std::string title;
     std::string icon;  // the picture name last given to useWindowIcon
+    bool fullScreen = false;  // width and height are then the frame's
 };
 const WindowState& window();
 // Current drawing state (what the next draw would use).

@@ -142,8 +142,10 @@ void StableLayer::submit(SDL_Renderer* renderer, const DrawList& frame, const Dr
     // that changes every frame would cost a build each time.
     const bool stable = common == lastCommon_;
     lastCommon_ = common;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // The frame's area: the whole window, or the centred frame in full screen.
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer, &area);
+    const int width = area.w, height = area.h;
     const auto& held = ops_.ops_;
     size_t layered = 0;
     const bool holds = texture_ != nullptr && width == width_ && height == height_ && !held.empty() &&

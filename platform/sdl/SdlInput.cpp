@@ -64,18 +64,19 @@ void endInputFrame() {
 
 using sdl::backend;
 
+// In the frame's pixels: in full screen the frame is centred in the window.
 int32_t pointerX() {
     if (backend().placedPointer) return backend().placedPointer->first;
     int x = 0;
     SDL_GetMouseState(&x, nullptr);
-    return x;
+    return x - sdl::frameArea().x;
 }
 
 int32_t pointerY() {
     if (backend().placedPointer) return backend().placedPointer->second;
     int y = 0;
     SDL_GetMouseState(nullptr, &y);
-    return y;
+    return y - sdl::frameArea().y;
 }
 
 bool pointerButtonHeld(int32_t button) {
@@ -115,6 +116,7 @@ bool keyHeld(int32_t virtualKey) {
         case key::Up: return held(SDL_SCANCODE_UP);
         case key::Right: return held(SDL_SCANCODE_RIGHT);
         case key::Down: return held(SDL_SCANCODE_DOWN);
+        case key::F11: return held(SDL_SCANCODE_F11);
         case key::P: return held(SDL_SCANCODE_P);
         case key::Pause: return held(SDL_SCANCODE_PAUSE);
         case key::LeftControl: return held(SDL_SCANCODE_LCTRL);

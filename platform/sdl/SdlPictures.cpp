@@ -161,7 +161,13 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
 
     auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
-    picture->native->decoding = std::async(std::launch::async, [storage, span = *bytes, mask] {
+    // Sized as the plain picture, its pixels from the set in force.
+    std::span<const uint8_t> pixels = *bytes;
+    if (const auto detailed = detail::detailedVersion(name, *info)) {
+        pixels = detailed->bytes;
+        picture->detail = detailed->detail;
+    }
+    picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
         return sdl::decodePicture(span, mask);
     });
     return picture;

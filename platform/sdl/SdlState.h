@@ -46,6 +46,8 @@ struct Backend {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool shown = false;
+    bool fullScreen = false;
+    int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
     int32_t presents = 0;
     FrameSchedule schedule;
     DrawState draw;
@@ -105,6 +107,10 @@ bool takeHangUp();  // a hang-up came since the last call
 [[noreturn]] void endProgramWithoutDisplay(int status);
 // Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
 void applyWindowIcon();
+// Where the frame lies in the window: the whole window, or centred in full screen.
+SDL_Rect frameArea();
+// The renderer's viewport on the frame area, the black around it cleared.
+void prepareFrameArea();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
 // Game controllers (SdlPad.cpp): started once; an event of theirs taken

@@ -61,9 +61,32 @@ void noteWindowEvent(uint8_t event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             backend().redrawsOwed = std::max(backend().redrawsOwed, 2);
+            // A new size puts SDL's viewport back on the whole window.
+            if (backend().drawEveryFrame && (event == SDL_WINDOWEVENT_RESIZED || event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                prepareFrameArea();
             break;
         default: break;
     }
+}
+
+void prepareFrameArea() {
+    auto& b = backend();
+    if (b.renderer == nullptr) return;
+    SDL_RenderSetViewport(b.renderer, nullptr);
+    if (!b.fullScreen) return;
+    // The black around the frame; a clear ignores the viewport.
+    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(b.renderer);
+    const SDL_Rect area = frameArea();
+    SDL_RenderSetViewport(b.renderer, &area);
+}
+
+SDL_Rect frameArea() {
+    auto& b = backend();
+    int w = 0, h = 0;
+    if (b.window != nullptr) SDL_GetWindowSize(b.window, &w, &h);
+    if (!b.fullScreen) return {0, 0, w, h};
+    return {(w - b.frameWidth) / 2, (h - b.frameHeight) / 2, b.frameWidth, b.frameHeight};
 }
 
 }  // namespace sdl
@@ -78,6 +101,12 @@ void nameWindow(std::string_view title) {
 
 bool openWindow(int32_t width, int32_t height) {
     auto& b = backend();
+    b.frameWidth = width;
+    b.frameHeight = height;
+    if (b.window != nullptr && b.fullScreen) {
+        b.redrawsOwed = std::max(b.redrawsOwed, 3);
+        return true;
+    }
     if (b.window != nullptr) {
         // Resizing keeps the renderer, so every texture stays drawable. The
         // corner would stay put and a window placed low or right would grow
@@ -87,7 +116,7 @@ bool openWindow(int32_t width, int32_t height) {
         SDL_SetWindowPosition(b.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         sdl::processEvents();
-        SDL_RenderSetViewport(b.renderer, nullptr);
+        sdl::prepareFrameArea();
         b.redrawsOwed = std::max(b.redrawsOwed, 3);
         return true;
     }
@@ -118,6 +147,21 @@ bool openWindow(int32_t width, int32_t height) {
     return true;
 }
 
+bool useFullScreen(bool on) {
+    auto& b = backend();
+    if (b.window == nullptr) return false;
+    if (on == b.fullScreen) return true;
+    if (SDL_SetWindowFullscreen(b.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        b.error = SDL_GetError();
+        return false;
+    }
+    b.fullScreen = on;
+    sdl::processEvents();
+    sdl::prepareFrameArea();
+    b.redrawsOwed = std::max(b.redrawsOwed, 3);
+    return true;
+}
+
 std::string windowError() { return backend().error; }
 
 void clearFrame() {
@@ -142,6 +186,7 @@ void presentFrame() {
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
     // An equal frame is left on the screen: no render, no swap, same pacing.
     if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
+        if (!b.drawEveryFrame) sdl::prepareFrameArea();
         b.layer.submit(b.renderer, b.frame, b.onScreen);
         // Mapped right before the first swap: a frame swapped while the window
         // is still unmapped is lost under GLX and the window would stay black.
@@ -151,6 +196,7 @@ void presentFrame() {
         SDL_RenderPresent(b.renderer);
         if (first) sdl::timingMark("first-frame");
         if (b.redrawsOwed > 0) --b.redrawsOwed;
+        if (b.drawEveryFrame) sdl::prepareFrameArea();  // its quads go to the renderer at once
     } else if (b.renderer != nullptr && !b.keptAFrame) {
         b.keptAFrame = true;
         sdl::timingMark("first-kept-frame");
@@ -164,8 +210,10 @@ void presentFrame() {
 
 int32_t displayHeight() {
     if (!sdl::ensureVideo()) return 0;
+    auto& b = backend();
+    const int display = b.window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(b.window)) : 0;
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
     return mode.h;
 }
 

@@ -71,8 +71,9 @@ protected:
     }
     // Hover, press and release over icon k of a dock `width` wide; its action
     // runs after the frame of the release, so the next step sees its effect.
-    void clickIcon(int32_t k, int32_t width = 664) {
-        game.then([k, width, f = std::make_shared<int32_t>(0)] {
+    void clickIcon(int32_t k, int32_t width = 664) { clickIcon(game, k, width); }
+    static void clickIcon(GameDriver& on, int32_t k, int32_t width = 664) {
+        on.then([k, width, f = std::make_shared<int32_t>(0)] {
             const auto [x, y] = GameDriver::iconPixel(k, width);
             auto& in = hl::input();
             in.mouseX = x;
@@ -240,6 +241,44 @@ TEST_F(FlowTest, EscapeIsIgnoredWhileTheStartButtonIsHoveredOrEnterHeld) {
     game.closeWindow();
     EXPECT_TRUE(game.run());
     EXPECT_TRUE(hl::questionsAsked().empty());
+}
+
+// From every row of the desktop table, with either stored size, the size icon
+// moves the scale a quarter the other way and the window follows it (the one
+// exception is the smallest window, whose icons are too small to aim at).
+TEST_F(FlowTest, TheSizeIconStepsAQuarterFromEveryRow) {
+    struct Case {
+        int32_t desktop;
+        uint8_t big;
+        float after;
+        int32_t width, height;
+    };
+    const Case cases[] = {{2160, 1, 1.75f, 1764, 1680}, {2160, 0, 2.0f, 2016, 1920},
+                          {1600, 1, 1.25f, 1260, 1200}, {1600, 0, 1.5f, 1512, 1440},
+                          {1080, 1, 0.75f, 756, 720},   {1080, 0, 1.0f, 1008, 960},
+                          {900, 1, 0.5f, 504, 480},     {900, 0, 0.75f, 756, 720},
+                          {600, 1, 0.25f, 252, 240},    {600, 0, 0.5f, 504, 480},
+                          {400, 1, 0.1f, 84, 80}};  // at 84 x 80 the icons are a pixel or two wide
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop << " high, BigSize " << int(c.big));
+        hl::reset();
+        resetGlobals();
+        hl::setEnvironment("HOME", home.string());
+        hl::setDisplayHeight(c.desktop);
+        writeSettings({1, 1, c.big, 2, 0});
+        GameDriver one;
+        one.waitFor(Screen::Title);
+        clickIcon(one, 3);
+        one.check([&] {
+            EXPECT_FLOAT_EQ(GlobalScale, c.after);
+            EXPECT_EQ(BigSize, c.big == 1 ? 0 : 1);
+            EXPECT_EQ(cell_size, static_cast<int32_t>(48.0f * GlobalScale));
+            EXPECT_EQ(hl::window().width, c.width);
+            EXPECT_EQ(hl::window().height, c.height);
+        });
+        one.closeWindow();
+        EXPECT_TRUE(one.run());
+    }
 }
 
 TEST_F(FlowTest, EveryIconActs) {

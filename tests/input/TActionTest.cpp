@@ -2,6 +2,9 @@
 
 #include "support/Fixture.h"
 
+#include <iterator>
+#include <set>
+
 using plat::headless::input;
 
 class TActionTest : public HeadlessTest {
@@ -47,13 +50,13 @@ TEST_F(TActionTest, ArrowReportsTheFirstHeldKeyInItsOrder) {
 
 TEST_F(TActionTest, KeyLevelsFollowTheHeldKeys) {
     using namespace plat::key;
-    input().keys = {Enter, Escape, Space, RightControl, LeftAlt};
+    input().keys = {Enter, Escape, Space, RightControl};
     action.update();
     EXPECT_EQ(action.Enter, 1);
     EXPECT_EQ(action.Escape, 1);
     EXPECT_EQ(action.Space, 1);
     EXPECT_EQ(action.Strg, 1);
-    EXPECT_EQ(action.Alt, 1);
+    EXPECT_EQ(action.Alt, 0);
     action.update();  // levels, not edges: still held
     EXPECT_EQ(action.Enter, 1);
     input().keys = {LeftControl, RightAlt};
@@ -62,6 +65,25 @@ TEST_F(TActionTest, KeyLevelsFollowTheHeldKeys) {
     EXPECT_EQ(action.Escape, 0);
     EXPECT_EQ(action.Strg, 1);
     EXPECT_EQ(action.Alt, 1);
+}
+
+// F11 and Alt+Enter switch full screen once per press; Enter with Alt is no Enter.
+TEST_F(TActionTest, TheFullScreenKeysCountOncePerPress) {
+    using namespace plat::key;
+    struct Case {
+        std::set<int32_t> keys;
+        uint8_t fullScreen, enter;
+    };
+    const Case presses[] = {{{F11}, 1, 0}, {{F11}, 0, 0}, {{}, 0, 0},
+                            {{LeftAlt, Enter}, 1, 0}, {{LeftAlt, Enter}, 0, 0}, {{LeftAlt}, 0, 0},
+                            {{RightAlt, Enter}, 1, 0}, {{Enter}, 0, 1}, {{}, 0, 0},
+                            {{Enter}, 0, 1}, {{Enter, LeftAlt}, 1, 0}, {{F11, LeftAlt, Enter}, 0, 0}};
+    for (size_t i = 0; i < std::size(presses); ++i) {
+        input().keys = presses[i].keys;
+        action.update();
+        EXPECT_EQ(action.FullScreenKey, presses[i].fullScreen) << "snapshot " << i;
+        EXPECT_EQ(action.Enter, presses[i].enter) << "snapshot " << i;
+    }
 }
 
 TEST_F(TActionTest, WheelStepsArriveOnceAsChange) {

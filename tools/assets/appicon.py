@@ -63,7 +63,55 @@ def brick(ctx, x, y, s, colour):
     ctx.fill()
 
 
+SMALL = 32  # up to this size the pieces are drawn whole, apart and padded
+
+
+def piece_of(row, col):
+    return QUILT[row][col] if 0 <= row < 3 and 0 <= col < 3 else None
+
+
+def draw_small(ctx, size):
+    """Three pieces that read as three at 16 and 32 px: each drawn as one tile (its squares joined,
+    no seam inside a piece), a clear gap between pieces, centred on whole pixels with a pixel of
+    padding per 16 px, as desktop icons have."""
+    pad = size // 16
+    gap = max(1, size // 16)
+    cell = (size - 2 * pad - 2 * gap) // 3
+    origin = (size - (3 * cell + 2 * gap)) // 2
+    pitch = cell + gap
+    for colour in (RED, GREEN, BLUE):
+        first = min((r, c) for r in range(3) for c in range(3) if QUILT[r][c] == colour)
+        # The piece's squares and the gaps between two squares of the same piece.
+        for row in range(3):
+            for col in range(3):
+                if piece_of(row, col) != colour:
+                    continue
+                x, y = origin + col * pitch, origin + row * pitch
+                w = cell + (gap if piece_of(row, col + 1) == colour else 0)
+                h = cell + (gap if piece_of(row + 1, col) == colour else 0)
+                ctx.rectangle(x, y, w, cell)
+                ctx.rectangle(x, y, cell, h)
+                if w > cell and h > cell and piece_of(row + 1, col + 1) == colour:
+                    ctx.rectangle(x, y, w, h)
+        # The brick's light: bright at the top left, deeper at the bottom right.
+        g = cairo.LinearGradient(0, origin, size, size - origin)
+        g.add_color_stop_rgb(0, *[min(1.0, c + 0.18) for c in tinted(colour, 1.0)])
+        g.add_color_stop_rgb(1, *tinted(colour, 0.62))
+        ctx.set_source(g)
+        ctx.fill_preserve()
+        # and the brick's gloss spot on its first square
+        gx, gy = origin + first[1] * pitch + cell * 0.35, origin + first[0] * pitch + cell * 0.3
+        rg = cairo.RadialGradient(gx, gy, 0, gx, gy, cell * 0.9)
+        rg.add_color_stop_rgba(0, 1, 1, 1, 0.5)
+        rg.add_color_stop_rgba(1, 1, 1, 1, 0)
+        ctx.set_source(rg)
+        ctx.fill()
+
+
 def draw(ctx, size):
+    if size <= SMALL:
+        draw_small(ctx, size)
+        return
     cell = size // 3
     offset = (size - 3 * cell) // 2
     for row, colours in enumerate(QUILT):

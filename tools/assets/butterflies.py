@@ -6,7 +6,7 @@ import os
 import cairo
 import numpy as np
 
-from common import IMAGES, cairo_to_rgba, premul_downsample, save_png_rgba
+from common import ASSETS, IMAGES, cairo_to_rgba, premul_downsample, save_png_rgba
 
 FW, FH, SS = 120, 140, 4
 CX, CY = 60.0, 71.0
@@ -480,11 +480,12 @@ def draw_body(ctx, col):
         ctx.fill()
 
 
-def make_sheet(n):
+def make_sheet(n, d=1):
+    """Kind n's twelve frames; at d > 1 the same sheet at d times the detail."""
     name, pattern, shape, body = KINDS[n]
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, 4 * FW * SS, 3 * FH * SS)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, 4 * FW * SS * d, 3 * FH * SS * d)
     ctx = cairo.Context(surf)
-    ctx.scale(SS, SS)
+    ctx.scale(SS * d, SS * d)
     for f in range(12):
         r, c = divmod(f, 4)
         theta = math.radians(90.0 * f / 11.0)
@@ -515,9 +516,12 @@ def make_sheet(n):
         ctx.restore()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), SS)
-    save_png_rgba(rgba, os.path.join(IMAGES, "Butterflies", "%d.png" % n))
+    folder = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Butterflies")
+    os.makedirs(folder, exist_ok=True)
+    save_png_rgba(rgba, os.path.join(folder, "%d.png" % n))
 
 
 def make_all():
-    for n in range(len(KINDS)):
-        make_sheet(n)
+    for d in (1, 2):  # the plain set and the one at twice the detail
+        for n in range(len(KINDS)):
+            make_sheet(n, d)

@@ -9,7 +9,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
+from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
 from pictures import rounded_rect, star_path
 
 C = 166          # cell size
@@ -312,25 +312,35 @@ def icon_quit(ctx):
         ctx.stroke()
 
 
-def render_cell(fn):
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, C * SS, C * SS)
+def images_folder(d):
+    """The plain set's folder at d = 1, else the one of the set drawn at d times the detail."""
+    if d == 1:
+        return IMAGES
+    folder = os.path.join(ASSETS, "%dx" % d, "Images")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def render_cell(fn, d=1):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, C * SS * d, C * SS * d)
     ctx = cairo.Context(surf)
-    ctx.scale(SS, SS)
+    ctx.scale(SS * d, SS * d)
     fn(ctx)
     surf.flush()
     return premul_downsample(cairo_to_rgba(surf), SS)
 
 
-def make_icons():
+def make_icons(d=1):
     fns = [icon_restart, lambda c: icon_music(c, True), lambda c: icon_sound(c, True),
            lambda c: icon_window(c, True), icon_help, icon_quit,
            lambda c: icon_music(c, False), lambda c: icon_sound(c, False),
            lambda c: icon_window(c, False)]
-    sheet = np.zeros((3 * C, 3 * C, 4))
+    D = C * d
+    sheet = np.zeros((3 * D, 3 * D, 4))
     for i, fn in enumerate(fns):
         r, c = divmod(i, 3)
-        sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = render_cell(fn)
-    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuSymbols.png"))
+        sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = render_cell(fn, d)
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuSymbols.png"))
 
 
 def caption_ink(f, text):
@@ -354,38 +364,44 @@ def caption_size(captions, size=40 * 4):
         size -= 2
 
 
-def make_captions(lang, german):
-    """The caption sheet of a language, never drawn larger than the German captions."""
+def make_captions(lang, german, d=1):
+    """The caption sheet of a language, never drawn larger than the German captions; at d > 1
+    the same sheet at d times the detail."""
     captions = lang.captions()
     suffix = lang.suffix
     reference = caption_size(german.captions())
     size = caption_size(captions, reference)
     f = font("dosis_xb", size)
-    fitcheck.note(lang.code, "NewMenuTitles%s.png" % suffix, "dosis_xb", captions, size, reference,
-                  [caption_ink(f, t) for t in captions], (C, CAPTION_H), 0)
-    sheet = np.zeros((3 * C, 3 * C, 4))
+    if d == 1:
+        fitcheck.note(lang.code, "NewMenuTitles%s.png" % suffix, "dosis_xb", captions, size, reference,
+                      [caption_ink(f, t) for t in captions], (C, CAPTION_H), 0)
+    else:
+        f = font("dosis_xb", size * d)
+    D = C * d
+    sheet = np.zeros((3 * D, 3 * D, 4))
     asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(captions):
         r, c = divmod(i, 3)
-        im = Image.new("L", (C * 4, CAPTION_H * 4), 0)
+        im = Image.new("L", (D * 4, CAPTION_H * 4 * d), 0)
         l, t, rr, b = f.getbbox(text)
-        ImageDraw.Draw(im).text(((C * 4 - (rr - l)) / 2 - l, 3 * 4 - asc[1]), text, font=f, fill=255)
+        ImageDraw.Draw(im).text(((D * 4 - (rr - l)) / 2 - l, 3 * 4 * d - asc[1]), text, font=f, fill=255)
         m = downsample(np.asarray(im, dtype=float) / 255.0, 4)
-        M = np.zeros((C, C))
+        M = np.zeros((D, D))
         M[:m.shape[0], :m.shape[1]] = m
-        sh = np.clip(blur(np.roll(M, 1, axis=0), 1.8) * 1.6, 0, 1) * 0.85
+        sh = np.clip(blur(np.roll(M, d, axis=0), 1.8 * d) * 1.6, 0, 1) * 0.85
         alpha = M + sh * (1 - M)
         col = np.where(alpha > 1e-6, M / np.maximum(alpha, 1e-6), 0)
         cell = np.dstack([col, col, col, alpha])
-        sheet[r * C:(r + 1) * C, c * C:(c + 1) * C] = cell
-    save_png_rgba(sheet, os.path.join(IMAGES, "NewMenuTitles%s.png" % suffix))
+        sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = cell
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuTitles%s.png" % suffix))
 
 
 def make_all():
-    if not texts.languages_chosen():
-        make_icons()
     german = texts.language(texts.REFERENCE)
-    for lang in texts.wanted():
-        make_captions(lang, german)
+    for d in (1, 2):  # the plain set and the one at twice the detail
+        if not texts.languages_chosen():
+            make_icons(d)
+        for lang in texts.wanted():
+            make_captions(lang, german, d)
     texts.fail_on_missing()
     fitcheck.report()

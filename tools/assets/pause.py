@@ -5,14 +5,16 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw
 
-from common import IMAGES, blur, downsample, edge_fade, font, save_black_keyed_jpeg
+import fitcheck
+import texts
+from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, save_black_keyed_jpeg
 
-# The texts, by file-name suffix ("" German, "-en" English): a headline and, after the line
-# break, how to go on.
-TEXTS = {
-    "": "Pause\nKlicken oder P drücken",
-    "-en": "Paused\nClick or press P",
-}
+# Translators: the headline of the picture that covers the field while a puzzle is paused
+# (Lobster Two, 640 x 140 px; the German "Pause" sets the size).
+HEADLINE = texts.msg("pause picture", "Paused")
+# Translators: the line below the pause headline: how to go on (Lobster Two, 640 x 80 px; the
+# German "Klicken oder P drücken" sets the size). The keys stay P.
+HOW_TO_GO_ON = texts.msg("pause picture", "Click or press P")
 
 # Size at detail 1, in the game's pixels at scale 1; the field is 960 × 960.
 W, H = 640, 240
@@ -42,22 +44,30 @@ def fitting_size(texts, start, max_w, max_h, ss):
     return size
 
 
-def make_pause(suffix="", detail=1):
-    """Pause<suffix>.jpg, or at detail 2 Pause<suffix>@2x.jpg at twice the size and sharpness.
-    Both languages share the font sizes of the German text, so a translation is never larger."""
+def make_pause(lang, german, detail=1):
+    """Pause<suffix>.jpg, or at detail 2 the same name under 2x/Images/ at twice the size and sharpness.
+    Every language shares the font sizes of the German text, so a translation is never larger."""
     ss = 4
     w, h = W * detail, H * detail
     head_h, foot_h = 140 * detail, 80 * detail
     margin = 40 * detail
-    heads = [TEXTS[s].split("\n")[0] for s in ("", suffix)]
-    feet = [TEXTS[s].split("\n")[1] for s in ("", suffix)]
-    head_size = fitting_size(heads, 120 * detail, w - 2 * margin, head_h - 36 * detail, ss)
-    foot_size = fitting_size(feet, 60 * detail, w - 2 * margin, foot_h - 26 * detail, ss)
-    head, foot = TEXTS[suffix].split("\n")
+    head, foot = lang(HEADLINE), lang(HOW_TO_GO_ON)
+    german_head_size = fitting_size([german(HEADLINE)], 120 * detail, w - 2 * margin, head_h - 36 * detail, ss)
+    german_foot_size = fitting_size([german(HOW_TO_GO_ON)], 60 * detail, w - 2 * margin, foot_h - 26 * detail, ss)
+    head_size = min(german_head_size, fitting_size([head], 120 * detail, w - 2 * margin, head_h - 36 * detail, ss))
+    foot_size = min(german_foot_size, fitting_size([foot], 60 * detail, w - 2 * margin, foot_h - 26 * detail, ss))
     top = (h - head_h - foot_h) // 2
     M = np.zeros((h, w))
     M[top:top + head_h] = line_mask(head, head_size, w, head_h, ss)
     M[top + head_h:top + head_h + foot_h] = line_mask(foot, foot_size, w, foot_h, ss)
+    if detail == 1:
+        inks = []
+        for y0, y1 in ((top, top + head_h), (top + head_h, top + head_h + foot_h)):
+            ys, xs = np.nonzero(M[y0:y1] > 0.02)
+            inks.append((xs.min(), y0 + ys.min(), xs.max() + 1, y0 + ys.max() + 1))
+        picture = "Pause%s.jpg" % lang.suffix
+        fitcheck.note(lang.code, picture, "lobster", [head], head_size, german_head_size, inks[:1], (w, h), 17)
+        fitcheck.note(lang.code, picture, "lobster", [foot], foot_size, german_foot_size, inks[1:], (w, h), 17)
     # the level names' plain look, its blur radii scaled with the detail
     glow = np.clip(blur(M, 7 * detail) * 1.1 + blur(M, 2.5 * detail) * 0.5, 0, 1)
     g_rgb = np.array([0.25, 0.45, 1.0]) * glow[..., None] * 0.85
@@ -67,10 +77,15 @@ def make_pause(suffix="", detail=1):
     fill = np.array([1.0, 1.0, 1.0]) * (1 - ty[..., None]) + np.array([0.72, 0.82, 1.0]) * ty[..., None]
     rgb = g_rgb * (1 - M[..., None]) + fill * M[..., None]
     rgb = rgb * edge_fade(h, w, 5 * detail, 12 * detail)[..., None]
-    name = "Pause%s%s.jpg" % (suffix, "@2x" if detail == 2 else "" if detail == 1 else "@%dx" % detail)
-    save_black_keyed_jpeg(rgb, os.path.join(IMAGES, name))
+    folder = IMAGES if detail == 1 else os.path.join(ASSETS, "%dx" % detail, "Images")
+    os.makedirs(folder, exist_ok=True)
+    save_black_keyed_jpeg(rgb, os.path.join(folder, "Pause%s.jpg" % lang.suffix))
 
 
 def make_all():
-    for suffix in TEXTS:
-        make_pause(suffix)
+    german = texts.language(texts.REFERENCE)
+    for detail in (1, 2):  # the plain set and the one at twice the detail
+        for lang in texts.wanted():
+            make_pause(lang, german, detail)
+    texts.fail_on_missing()
+    fitcheck.report()

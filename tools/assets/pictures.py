@@ -9,9 +9,56 @@ from scipy import ndimage
 
 import fitcheck
 import texts
-from common import (IMAGES, blur, downsample, edge_fade, fit_size, fit_text_mask, paste_center,
-                    save_black_keyed_jpeg, save_jpeg, save_png_rgba, cairo_to_rgba,
+from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, paste_center,
+                    save_jpeg, save_png_rgba, cairo_to_rgba,
                     premul_downsample, font, text_mask)
+
+
+def out_path(name, d=1):
+    """Where a picture drawn at d times the detail goes: the plain set under Images/, the others
+    under <d>x/Images/ with the same name, d times as many pixels along each side."""
+    if d == 1:
+        return os.path.join(IMAGES, name)
+    folder = os.path.join(ASSETS, "%dx" % d, "Images")
+    os.makedirs(folder, exist_ok=True)
+    return os.path.join(folder, name)
+
+
+def detailed_text_mask(text, fontname, max_w, max_h, d, ss=4, like=None):
+    """fit_text_mask at d times the detail: the font size chosen at detail 1, the glyphs drawn
+    d times as large, so both versions show the same letters at the same place."""
+    if d == 1:
+        return fit_text_mask(text, fontname, max_w, max_h, like=like)
+    size = fit_size(text, fontname, max_w, max_h, ss, 200)
+    if like is not None:
+        size = min(size, fit_size(like, fontname, max_w, max_h, ss, 200))
+    return downsample(text_mask(text, fontname, size * d, pad=ss * 2 * d), ss)
+
+
+def marble_under(H, W, px, py, d, rows=1):
+    """The marble the game shows under a picture H x W at d times the detail whose top-left stands
+    at (px, py) (positions at scale 1): the saved background of the same set, drawn at twice the
+    scale, sampled bilinearly at each picture pixel's centre as the renderer samples it at scale 1.
+    `rows` frames stacked in one column all stand at the same place."""
+    b = 1 if d == 1 else 2 * d
+    path = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Background-504x480.jpg")
+    bg = np.asarray(Image.open(path).convert("RGB"), dtype=np.float64) / 255.0
+    fh = H // rows
+    v = ((py + (np.arange(fh) + 0.5) / d) / 2.0) * b - 0.5
+    u = ((px + (np.arange(W) + 0.5) / d) / 2.0) * b - 0.5
+    V, U = np.meshgrid(v, u, indexing="ij")
+    one = np.dstack([ndimage.map_coordinates(bg[..., c], [V, U], order=1, mode="nearest") for c in range(3)])
+    return np.vstack([one] * rows)
+
+
+def on_marble(rgb, px, py, d, rows=1):
+    """A glowing picture over black laid on the marble it always stands on, as light (screen
+    blend): where the glow has faded to nothing it is the marble itself, so no dark fringe is left
+    to show, and no pixel is pure black for the game's black key to cut away."""
+    H, W = rgb.shape[:2]
+    marble = marble_under(H, W, px, py, d, rows)
+    return 1.0 - (1.0 - marble) * (1.0 - np.clip(rgb, 0, 1))
+
 
 # the piece colours of the game, used for accents
 PIECE_RGB = [(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
@@ -28,10 +75,10 @@ def lerp_colors(stops, t):
 
 
 # ---------------------------------------------------------------- title
-def make_title():
-    W, H = 693, 190
-    m = fit_text_mask("Quilto", "lobster", W - 80, H - 56)
-    M = paste_center(np.zeros((H, W)), m, W / 2, H / 2 + 2)
+def make_title(d=1):
+    W, H = 693 * d, 190 * d
+    m = detailed_text_mask("Quilto", "lobster", 693 - 80, 190 - 56, d)
+    M = paste_center(np.zeros((H, W)), m, W / 2, H / 2 + 2 * d)
     ys, xs = np.nonzero(M > 0.02)
     x0, x1 = xs.min(), xs.max()
     y0, y1 = ys.min(), ys.max()
@@ -42,18 +89,18 @@ def make_title():
     # a rainbow of the piece colours across the word
     hue = lerp_colors([(0.0, (1.0, 0.25, 0.25)), (0.2, (1.0, 0.6, 0.1)), (0.4, (1.0, 0.92, 0.2)),
                        (0.6, (0.3, 0.95, 0.4)), (0.8, (0.2, 0.8, 1.0)), (1.0, (0.7, 0.4, 1.0))], tx)
-    glow = np.clip(blur(M, 14) * 1.25 + blur(M, 5) * 0.7, 0, 1.2)
+    glow = np.clip(blur(M, 14 * d) * 1.25 + blur(M, 5 * d) * 0.7, 0, 1.2)
     rgb = hue * glow[..., None] * 0.95
     # letters: colour with a glossy white top half, thin bright rim
     gloss = np.clip(1.0 - ty * 1.6, 0, 1) ** 1.5 * 0.75
     fill = hue * (1 - gloss[..., None]) + gloss[..., None]
     fill = fill * (0.85 + 0.15 * (1 - ty[..., None]))
     inner = np.clip(M - blur(M, 1.6) * 0.0, 0, 1)
-    rim = np.clip(M - np.clip(blur(M, 2.0) * 1.9 - 0.9, 0, 1), 0, 1) * M
+    rim = np.clip(M - np.clip(blur(M, 2.0 * d) * 1.9 - 0.9, 0, 1), 0, 1) * M
     fill = fill * (1 - rim[..., None] * 0.4) + rim[..., None] * 0.4
     rgb = rgb * (1 - inner[..., None]) + fill * inner[..., None]
-    rgb = rgb * edge_fade(H, W, 4, 16)[..., None]
-    save_black_keyed_jpeg(rgb, os.path.join(IMAGES, "NewTitle.jpg"))
+    rgb = rgb * edge_fade(H, W, 4 * d, 16 * d)[..., None]
+    save_jpeg(on_marble(rgb, 143, 280, d), out_path("NewTitle.jpg", d))
 
 
 # ---------------------------------------------------------------- level titles
@@ -93,9 +140,9 @@ def level_title_size(titles, limit=None):
         size -= 2
 
 
-def make_level_titles(lang, german):
+def make_level_titles(lang, german, d=1):
     """Both nine-frame sheets of a language, at one size for all nine, never larger than the
-    German ones so that every language looks alike."""
+    German ones so that every language looks alike; at d > 1 the same sheets at d times the detail."""
     W, FH = 522, 104
     titles = lang.level_titles()
     suffix = lang.suffix
@@ -104,12 +151,17 @@ def make_level_titles(lang, german):
     reference = level_title_size(german.level_titles())
     size = level_title_size(titles, reference)
     f = font(fn, size)
-    fitcheck.note(lang.code, "NewLevelTitles%s.jpg" % suffix, fn, titles, size, reference,
-                  [level_title_ink(f, t, W, FH, ss) for t in titles], (W, FH), LEVEL_BORDER)
+    if d == 1:
+        fitcheck.note(lang.code, "NewLevelTitles%s.jpg" % suffix, fn, titles, size, reference,
+                      [level_title_ink(f, t, W, FH, ss) for t in titles], (W, FH), LEVEL_BORDER)
+    asc = f.getbbox("Ag(ä)")
+    if d > 1:
+        f = font(fn, size * d)
+        asc = f.getbbox("Ag(ä)")
+        W, FH = W * d, FH * d
     plain = np.zeros((FH * 9, W, 3))
     hover = np.zeros((FH * 9, W, 3))
-    win = edge_fade(FH, W, 5, 12)[..., None]
-    asc = f.getbbox("Ag(ä)")
+    win = edge_fade(FH, W, 5 * d, 12 * d)[..., None]
     for k, t in enumerate(titles):
         l, tp, r, b = f.getbbox(t)
         from PIL import Image as _I, ImageDraw as _D
@@ -123,7 +175,7 @@ def make_level_titles(lang, german):
         ys = np.nonzero(M.max(axis=1) > 0.05)[0]
         ty = (Y - ys.min()) / max(1, ys.max() - ys.min())
         # plain: pearly white letters, cool blue glow
-        glow = np.clip(blur(M, 7) * 1.1 + blur(M, 2.5) * 0.5, 0, 1)
+        glow = np.clip(blur(M, 7 * d) * 1.1 + blur(M, 2.5 * d) * 0.5, 0, 1)
         g_rgb = np.array([0.25, 0.45, 1.0]) * glow[..., None] * 0.85
         top = np.array([1.0, 1.0, 1.0])
         bot = np.array([0.72, 0.82, 1.0])
@@ -131,13 +183,14 @@ def make_level_titles(lang, german):
         rgb = g_rgb * (1 - M[..., None]) + fill * M[..., None]
         plain[k * FH:(k + 1) * FH] = rgb * win
         # hover: warm white letters in a strong yellow glow
-        glow = np.clip(blur(M, 9) * 1.6 + blur(M, 3) * 0.9, 0, 1.3)
+        glow = np.clip(blur(M, 9 * d) * 1.6 + blur(M, 3 * d) * 0.9, 0, 1.3)
         g_rgb = np.array([1.0, 0.85, 0.15]) * glow[..., None] * 0.95
         fill = np.array([1.0, 1.0, 0.85]) * (1 - ty[..., None]) + np.array([1.0, 0.93, 0.45]) * ty[..., None]
         rgb = np.clip(g_rgb, 0, 1) * (1 - M[..., None]) + fill * M[..., None]
         hover[k * FH:(k + 1) * FH] = rgb * win
-    save_black_keyed_jpeg(plain, os.path.join(IMAGES, "NewLevelTitles%s.jpg" % suffix))
-    save_black_keyed_jpeg(hover, os.path.join(IMAGES, "NewLevelTitlesGlow%s.jpg" % suffix))
+    save_jpeg(on_marble(plain, 239, 564, d, 9), out_path("NewLevelTitles%s.jpg" % suffix, d))
+    save_jpeg(on_marble(hover, 239, 564, d, 9), out_path("NewLevelTitlesGlow%s.jpg" % suffix, d))
+    return size
 
 
 # ---------------------------------------------------------------- star
@@ -153,12 +206,12 @@ def star_path(ctx, cx, cy, ro, ri, rot=-90.0):
     ctx.close_path()
 
 
-def make_star():
+def make_star(d=1):
     S, ss = 107, 4
-    N = S * ss
+    N = S * ss * d
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, N, N)
     ctx = cairo.Context(surf)
-    ctx.scale(ss, ss)
+    ctx.scale(ss * d, ss * d)
     c = S / 2.0
     # soft halo
     g = cairo.RadialGradient(c, c, 0, c, c, c)
@@ -215,13 +268,14 @@ def make_star():
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, os.path.join(IMAGES, "Star.png"))
+    save_png_rgba(rgba, out_path("Star.png", d))
 
 
 # ---------------------------------------------------------------- background
-def make_background():
+def make_background(d=1, folder=""):
     """Dark marble: a cloudy violet-grey ground with soft, domain-warped veins (zero crossings of
-    warped fractal noise), a few bright, most faint; drawn at twice its size it fills the window."""
+    warped fractal noise), a few bright, most faint; drawn at twice its size it fills the window.
+    At d > 1 the same noise fields, smoothly enlarged, give the veins d times the detail."""
     H, W = 480, 504
     rng = np.random.default_rng(20261218)
 
@@ -247,6 +301,13 @@ def make_background():
     n3 = warp(fbm([30, 12, 4], [1, .5, .2]))
     mod1 = np.clip(0.7 + 0.6 * fbm([60, 20], [1, .4]), 0, 1)
     mod2 = np.clip(0.45 + 0.6 * fbm([50, 20], [1, .4]), 0, 1)
+    grain = ndimage.gaussian_filter(rng.standard_normal((H, W)), 0.7)
+    if d > 1:
+        def up(f):
+            return ndimage.zoom(f, d, order=3, mode="nearest", grid_mode=True)
+        cloud, n1, n2, n3, mod1, mod2, grain = (up(f) for f in (cloud, n1, n2, n3, mod1, mod2, grain))
+        H, W = H * d, W * d
+        Y, X = (np.mgrid[0:H, 0:W].astype(float) + 0.5) / d - 0.5
     v1 = np.exp(-(n1 / 0.05) ** 2) * mod1
     h1 = np.exp(-(n1 / 0.28) ** 2) * mod1
     v2 = np.exp(-(n2 / 0.04) ** 2) * mod2
@@ -258,11 +319,13 @@ def make_background():
     rgb = rgb + np.array([0.62, 0.64, 0.78]) * v1[..., None] * 0.42
     rgb = rgb + np.array([0.42, 0.38, 0.58]) * v2[..., None] * 0.27
     rgb = rgb + np.array([0.3, 0.3, 0.45]) * v3[..., None] * 0.2
-    grain = ndimage.gaussian_filter(rng.standard_normal((H, W)), 0.7)
     rgb = rgb * (1 + 0.045 * grain[..., None])
-    d = np.hypot((X - W / 2) / W, (Y - H / 2) / H)
-    rgb = rgb * (1 - 0.4 * d[..., None] ** 2)
-    save_jpeg(np.clip(rgb, 0, 1), os.path.join(IMAGES, "Background-504x480.jpg"), quality=90)
+    w0, h0 = W / d, H / d
+    r = np.hypot((X - w0 / 2) / w0, (Y - h0 / 2) / h0)
+    rgb = rgb * (1 - 0.4 * r[..., None] ** 2)
+    out = os.path.join(ASSETS, folder, "Images") if folder else IMAGES
+    os.makedirs(out, exist_ok=True)
+    save_jpeg(np.clip(rgb, 0, 1), os.path.join(out, "Background-504x480.jpg"), quality=90)
 
 
 # ---------------------------------------------------------------- time track
@@ -275,11 +338,11 @@ def rounded_rect(ctx, x, y, w, h, r):
     ctx.close_path()
 
 
-def make_time_track():
+def make_time_track(d=1):
     W, H, ss = 48, 960, 4
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss, H * ss)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss * d, H * ss * d)
     ctx = cairo.Context(surf)
-    ctx.scale(ss, ss)
+    ctx.scale(ss * d, ss * d)
     # brushed metal body
     g = cairo.LinearGradient(0, 0, W, 0)
     for p, v in [(0, 0.30), (0.08, 0.62), (0.25, 0.55), (0.5, 0.48), (0.75, 0.42), (0.92, 0.36), (1, 0.2)]:
@@ -334,15 +397,15 @@ def make_time_track():
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, os.path.join(IMAGES, "TimeTrack.png"))
+    save_png_rgba(rgba, out_path("TimeTrack.png", d))
 
 
 # ---------------------------------------------------------------- tiles
-def make_brick():
+def make_brick(d=1):
     S, ss = 48, 8
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss, S * ss)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss * d, S * ss * d)
     ctx = cairo.Context(surf)
-    ctx.scale(ss, ss)
+    ctx.scale(ss * d, ss * d)
     r, b = 4.5, 5.0
     rounded_rect(ctx, 0.5, 0.5, S - 1, S - 1, r)
     ctx.set_source_rgb(0.32, 0.32, 0.32)
@@ -374,14 +437,14 @@ def make_brick():
     ctx.set_source(rg)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), os.path.join(IMAGES, "Brick-2.png"))
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Brick-2.png", d))
 
 
-def make_empty():
+def make_empty(d=1):
     S, ss = 48, 8
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss, S * ss)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss * d, S * ss * d)
     ctx = cairo.Context(surf)
-    ctx.scale(ss, ss)
+    ctx.scale(ss * d, ss * d)
     rounded_rect(ctx, 1, 1, S - 2, S - 2, 3.5)
     ctx.set_source_rgba(0.6, 0.63, 0.7, 0.95)
     ctx.fill()
@@ -392,14 +455,14 @@ def make_empty():
     ctx.set_source(g)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), os.path.join(IMAGES, "Empty.png"))
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Empty.png", d))
 
 
 # ---------------------------------------------------------------- plates (JPEG, full rectangles)
-def plate(W, H, ss, glow):
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss, H * ss)
+def plate(W, H, ss, glow, d=1):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W * ss * d, H * ss * d)
     ctx = cairo.Context(surf)
-    ctx.scale(ss, ss)
+    ctx.scale(ss * d, ss * d)
     g = cairo.LinearGradient(0, 0, 0, H)
     if glow:
         stops = [(0, (0.30, 0.22, 0.48)), (0.5, (0.20, 0.14, 0.36)), (1, (0.12, 0.08, 0.24))]
@@ -431,10 +494,10 @@ def plate(W, H, ss, glow):
 PLATE_BORDER = 7  # inside the gold frame
 
 
-def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None, code=None, picture=None):
-    m = fit_text_mask(text, fontname, max_w, max_h, like=like)
-    layer = paste_center(np.zeros((H, W)), m, W / 2, H / 2 + cy_off)
-    if picture:
+def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None, code=None, picture=None, d=1):
+    m = detailed_text_mask(text, fontname, max_w, max_h, d, like=like)
+    layer = paste_center(np.zeros((H * d, W * d)), m, W * d / 2, (H / 2 + cy_off) * d)
+    if picture and d == 1:
         # ink cut off at the edge would end there, inside the border the check demands
         ys, xs = np.nonzero(layer > 0.02)
         reference = fit_size(like, fontname, max_w, max_h)
@@ -443,12 +506,12 @@ def text_layer(text, fontname, W, H, max_w, max_h, cy_off=0, like=None, code=Non
     return layer
 
 
-def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow=0.7):
+def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow=0.7, d=1):
     H, W = M.shape
-    sh = np.roll(np.roll(blur(M, 1.5), 2, axis=0), 1, axis=1) * shadow
+    sh = np.roll(np.roll(blur(M, 1.5 * d), 2 * d, axis=0), 1 * d, axis=1) * shadow
     rgb = rgb * (1 - sh[..., None])
     if glow_col is not None:
-        gl = np.clip(blur(M, 6) * glow_amt + blur(M, 2) * glow_amt * 0.5, 0, 1)
+        gl = np.clip(blur(M, 6 * d) * glow_amt + blur(M, 2 * d) * glow_amt * 0.5, 0, 1)
         rgb = rgb * (1 - gl[..., None]) + np.array(glow_col) * gl[..., None]
     ys = np.nonzero(M.max(axis=1) > 0.05)[0]
     Y = np.tile(np.arange(H, dtype=float)[:, None], (1, W))
@@ -457,50 +520,53 @@ def compose_text(rgb, M, fill_top, fill_bot, glow_col=None, glow_amt=0.0, shadow
     return rgb * (1 - M[..., None]) + fill * M[..., None]
 
 
-def make_show_solution(lang, german):
+def make_show_solution(lang, german, d=1):
     W, H = 305, 68
     suffix = lang.suffix
-    rgb = plate(W, H, 4, False)
+    rgb = plate(W, H, 4, False, d)
     M = text_layer(lang(texts.SOLUTION), "lobster", W, H, W - 60, H - 26, 1, like=german(texts.SOLUTION),
-                   code=lang.code, picture="NewShowSolution%s.jpg" % suffix)
-    rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35)
-    save_jpeg(rgb, os.path.join(IMAGES, "NewShowSolution%s.jpg" % suffix), quality=93)
+                   code=lang.code, picture="NewShowSolution%s.jpg" % suffix, d=d)
+    rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35, d=d)
+    save_jpeg(rgb, out_path("NewShowSolution%s.jpg" % suffix, d), quality=93)
 
 
-def make_back_to_menu(lang, german):
+def make_back_to_menu(lang, german, d=1):
     W, H = 512, 84
     suffix = lang.suffix
     out = []
     for glow in (False, True):
-        rgb = plate(W, H, 4, glow)
+        rgb = plate(W, H, 4, glow, d)
         M = text_layer(lang(texts.BACK_TO_MENU), "dosis_xb", W, H, W - 110, H - 36, 0,
                        like=german(texts.BACK_TO_MENU), code=lang.code,
-                       picture=None if glow else "Back_to_Menu%s.jpg" % suffix)
+                       picture=None if glow else "Back_to_Menu%s.jpg" % suffix, d=d)
         if glow:
-            rgb = compose_text(rgb, M, (1.0, 1.0, 0.9), (1.0, 0.9, 0.45), (1.0, 0.85, 0.2), 0.9)
+            rgb = compose_text(rgb, M, (1.0, 1.0, 0.9), (1.0, 0.9, 0.45), (1.0, 0.85, 0.2), 0.9, d=d)
         else:
-            rgb = compose_text(rgb, M, (1.0, 1.0, 1.0), (0.75, 0.8, 0.95))
+            rgb = compose_text(rgb, M, (1.0, 1.0, 1.0), (0.75, 0.8, 0.95), d=d)
         out.append(rgb)
-    save_jpeg(np.vstack(out), os.path.join(IMAGES, "Back_to_Menu%s.jpg" % suffix), quality=93)
+    save_jpeg(np.vstack(out), out_path("Back_to_Menu%s.jpg" % suffix, d), quality=93)
 
 
-def make_texted(lang):
+def make_texted(lang, d=1):
     """The pictures with text of one language, none of its texts larger than the German."""
     german = texts.language(texts.REFERENCE)
-    make_level_titles(lang, german)
-    make_show_solution(lang, german)
-    make_back_to_menu(lang, german)
+    make_level_titles(lang, german, d)
+    make_show_solution(lang, german, d)
+    make_back_to_menu(lang, german, d)
 
 
 def make_all():
-    if not texts.languages_chosen():
-        make_title()
-        make_star()
-        make_background()
-        make_time_track()
-        make_brick()
-        make_empty()
-    for lang in texts.wanted():
-        make_texted(lang)
+    # The plain set, then the set at twice the detail for scales above 1 (its background at
+    # four times: the game draws the background at twice the scale).
+    for d in (1, 2):
+        if not texts.languages_chosen():
+            make_background(1 if d == 1 else 2 * d, "" if d == 1 else "%dx" % d)  # first: the others stand on it
+            make_title(d)
+            make_star(d)
+            make_time_track(d)
+            make_brick(d)
+            make_empty(d)
+        for lang in texts.wanted():
+            make_texted(lang, d)
     texts.fail_on_missing()
     fitcheck.report()

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,6 +30,7 @@ struct Picture {
   int frames;             // frame count
   bool alpha;             // PNG with alpha (true) or JPEG without (false)
   bool blackKeyed;        // frame edges must be pure black (keyed on black)
+  bool onMarble = false;  // keyed on black but painted on the marble: no pixel pure black
 };
 
 struct Sound {
@@ -39,9 +41,7 @@ struct Sound {
 };
 
 const Picture kPictures[] = {
-    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, true},
-    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, false, true},
     {"Images/Star.png", 107, 107, 107, 107, 1, true, false},
     {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
@@ -70,8 +70,8 @@ const Picture kPictures[] = {
 // The pictures with text, which every other language has under the German
 // name with "-<code>" before the extension, in the same sizes and grids.
 const Picture kTexted[] = {
-    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, false, true},
+    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, false, true},
     {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
@@ -178,9 +178,28 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
     }
     ok = ok && edgeNonBlack == 0;
   }
+  // Pictures loaded under the black key that carry the marble they stand on:
+  // a pure black pixel would be cut away as a hole.
+  long pureBlack = 0;
+  if (p.onMarble && ok) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (rgb) {
+      SDL_LockSurface(rgb);
+      auto* px = static_cast<const unsigned char*>(rgb->pixels);
+      for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x) {
+          const unsigned char* c = px + y * rgb->pitch + x * 3;
+          if ((c[0] | c[1] | c[2]) == 0) ++pureBlack;
+        }
+      SDL_UnlockSurface(rgb);
+      SDL_FreeSurface(rgb);
+    }
+    ok = ok && pureBlack == 0;
+  }
   std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
                 s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
-                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black") : "");
+                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black")
+                : p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
   report(ok, p.name, buf);
   SDL_FreeSurface(s);
 }
@@ -289,9 +308,24 @@ int main(int argc, char** argv) {
       pictures.push_back(texted);
     }
   }
+  std::vector<std::string> detailedNames;  // kept alive: the checked copies point into them
+  detailedNames.reserve(pictures.size());
   for (const auto& p : pictures) {
     checkPicture(dir, p);
     expected.insert(p.name);
+    // The set drawn at twice the detail: the same grid with twice the pixels a
+    // side (the background four times: it is drawn at twice the scale).
+    detailedNames.push_back(std::string("2x/") + p.name);
+    if (!std::filesystem::exists(dir / detailedNames.back())) continue;
+    const int d = std::string_view(p.name) == "Images/Background-504x480.jpg" ? 4 : 2;
+    Picture twice = p;
+    twice.name = detailedNames.back().c_str();
+    twice.width *= d;
+    twice.height *= d;
+    twice.frameW *= d;
+    twice.frameH *= d;
+    checkPicture(dir, twice);
+    expected.insert(twice.name);
   }
   for (const auto& s : kSounds) {
     checkSound(dir, s, devRate, devFormat, devChannels);

@@ -2,6 +2,8 @@
 // OpenGL renderer with batching, a hidden 1008x960 window shown right before
 // its first present. With QUILTO_TIMING=1 it prints the same stderr line as
 // the game, so the start-up runner can set the two side by side.
+#include "platform/sdl/reference/WindowSize.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,7 +16,8 @@ int main(int, char**) {
         std::fprintf(stderr, "sdl_first_frame: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Quilto", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1008, 960,
+    const auto [width, height] = referenceWindowSize();
+    SDL_Window* window = SDL_CreateWindow("Quilto", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (renderer == nullptr) {

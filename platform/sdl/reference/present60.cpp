@@ -4,6 +4,7 @@
 // Runs until it is asked to quit (SIGTERM) or for SECONDS when given.
 //   sdl_present60 [SECONDS]
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/reference/WindowSize.h"
 
 #include <SDL.h>
 
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sdl_present60: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("sdl present60", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1008,
-                                          960, SDL_WINDOW_OPENGL);
+    const auto [width, height] = referenceWindowSize();
+    SDL_Window* window = SDL_CreateWindow("sdl present60", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (renderer == nullptr) {
         std::fprintf(stderr, "sdl_present60: %s\n", SDL_GetError());

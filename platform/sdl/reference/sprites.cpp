@@ -5,6 +5,7 @@
 // Prints: sdl_reference fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
 #include "bench/FrameStats.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/reference/WindowSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -39,8 +40,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("sdl reference", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1008,
-                                          960, SDL_WINDOW_OPENGL);
+    const auto [width, height] = referenceWindowSize();
+    const float k = static_cast<float>(width) / 1008.0f;  // the scene grows with the window, as the game's
+    SDL_Window* window = SDL_CreateWindow("sdl reference", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_Texture* star = renderer ? IMG_LoadTexture(renderer, argv[1]) : nullptr;
     if (star == nullptr) {
@@ -53,7 +56,8 @@ int main(int argc, char** argv) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::vector<Sprite> sprites(471);
     for (auto& s : sprites) {
-        s = {250 + 500 * unit(random), 530 + 150 * unit(random), -300 + 600 * unit(random), unit(random)};
+        s = {k * (250 + 500 * unit(random)), k * (530 + 150 * unit(random)), k * (-300 + 600 * unit(random)),
+             unit(random)};
     }
 
     plat::sdl::FrameSchedule schedule;  // paced as the game
@@ -71,8 +75,8 @@ int main(int argc, char** argv) {
         for (const auto& s : sprites) {
             const float p = std::fmod(t / 4.002f + s.phase, 1.0f);
             SDL_SetTextureAlphaMod(star, static_cast<Uint8>(255.0f * (1.0f - p * p)));
-            const float w = 107.0f * p, h = 107.0f * p * std::fabs(std::sin(p * 17.45f)) + 1.0f;
-            const SDL_FRect dst{s.x + s.drift * p - w / 2, s.y + 200 * p * p - h / 2, w, h};
+            const float w = k * 107.0f * p, h = k * 107.0f * p * std::fabs(std::sin(p * 17.45f)) + 1.0f;
+            const SDL_FRect dst{s.x + s.drift * p - w / 2, s.y + k * 200 * p * p - h / 2, w, h};
             SDL_RenderCopyExF(renderer, star, nullptr, &dst, 4.0 * s.drift * p, nullptr, SDL_FLIP_NONE);
         }
         const int64_t call = nowMicros();

@@ -1,0 +1,73 @@
+#include "app/FullScreen.h"
+
+#include "app/ConfigFile.h"
+#include "app/Edition.h"
+#include "app/Globals.h"
+#include "app/PictureSet.h"
+#include "app/ScreenFrame.h"
+#include "effects/THiddenMacDock.h"
+#include "effects/TMacDockImitat_Horizontal.h"
+#include "input/TAction.h"
+#include "input/TRectMouseInteraction.h"
+
+namespace {
+
+constexpr int32_t MusicIcon = 1, SoundIcon = 2, SizeIcon = 3;
+constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7, BiggerFrame = 8;
+
+}  // namespace
+
+void Rescale(float s, int32_t cell) {
+    StartButton.reset();
+    HiddenMacDock.reset();
+    GlobalScale = s;
+    cell_size = cell;
+    screen_size = cell_size * cell_count;
+    UsePictureSetFor(s);
+    HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
+                                          std::string(CurrentEdition().iconCaptions), true);
+    auto& frames = HiddenMacDock->Imitat->FrameIndex;
+    frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
+    if (MusicOn == 0) frames[MusicIcon] = MusicOnFrame;
+    if (SoundOn == 0) frames[SoundIcon] = SoundOnFrame;
+    StartButton = BuildStartButton();
+    plat::openWindow(screen_size + cell_size, screen_size);
+    plat::useBlend(plat::Blend::Alpha);
+    plat::useZoom(s, s);
+    plat::useMaskColour(255, 0, 255);
+}
+
+void Rescale(float s) { Rescale(s, static_cast<int32_t>(48.0f * s)); }
+
+int32_t FullScreenCell() { return plat::displayHeight() / cell_count; }
+
+void EnterFullScreen() {
+    if (FullScreen == 1) return;
+    if (!plat::useFullScreen(true)) return;
+    const int32_t cell = FullScreenCell();
+    if (cell <= 0) {
+        plat::useFullScreen(false);
+        return;
+    }
+    WindowScale = GlobalScale;
+    FullScreen = 1;
+    FullScreenWanted = 1;
+    // A whole number of pixels per cell, so the field's grid stays exact.
+    Rescale(static_cast<float>(cell) / 48.0f, cell);
+    SaveConfigFile();
+}
+
+void LeaveFullScreen() {
+    if (FullScreen == 0) return;
+    plat::useFullScreen(false);
+    FullScreen = 0;
+    FullScreenWanted = 0;
+    Rescale(WindowScale);
+    SaveConfigFile();
+}
+
+void FollowFullScreenKeys() {
+    if (Action->FullScreenKey != 1) return;
+    if (FullScreen == 1) LeaveFullScreen();
+    else EnterFullScreen();
+}
