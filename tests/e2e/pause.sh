@@ -91,7 +91,7 @@ done
 [ -n "$OTHER" ] || fail "no second window"
 
 fresh_home 0 0 1 2 4  # music and sounds off, big window, level 2
-start_game
+start_game LANG=de_DE.UTF-8  # the picture compared below is the German one
 wait_window
 xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowactivate "$WID"
 xdotool mousemove --window "$WID" 60 60
