@@ -15,7 +15,7 @@ build=${1:-build}
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
 if [ "$want_tests" = 1 ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
-               desktop-file-utils appstream man-db file dpkg-dev)
+               desktop-file-utils appstream man-db file dpkg-dev libglib2.0-bin debhelper lintian devscripts)
 fi
 
 missing=()
