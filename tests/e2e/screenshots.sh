@@ -1,7 +1,7 @@
 #!/bin/bash
 # The pictures of the game that the metainfo shows, taken from the real window
 # at scale 1 (1008 x 960 on a 1920 x 1080 screen), in German and English: the
-# title screen, and a five-piece puzzle half solved by dragging and turning
+# title screen with its icon bar, and a five-piece puzzle half solved by dragging and turning
 # pieces as a player does (half_solve.py). Arguments after the executables:
 # the folder to write title-de.png, puzzle-de.png, title-en.png and
 # puzzle-en.png into. `cmake --build BUILD --target screenshots` writes them
@@ -26,10 +26,13 @@ for lang in de en; do
     start_game LANG="$locale" SDL_AUDIODRIVER=dummy
     wait_window
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    # Away from the level name and the icon bar, which slides away after start-up.
-    xdotool mousemove --window "$WID" 60 60
-    sleep 4.5
+    # The icon bar slid up under the mouse, the middle icon magnified with its caption.
+    xdotool mousemove --window "$WID" 480 930
+    sleep 0.1
+    xdotool mousemove --window "$WID" 490 936
+    sleep 2
     shot "title-$lang"
+    xdotool mousemove --window "$WID" 60 60
     key Return
     sleep 0.7
     python3 "$(dirname "$0")/half_solve.py" "$WID" "$WORK" || fail "could not half solve the puzzle ($lang)"
