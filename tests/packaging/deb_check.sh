@@ -51,7 +51,8 @@ for f in /usr/games/quilto /usr/share/applications/de.quilto.Quilto.desktop \
     grep -qxF "$f" "$out/files.txt" || fail "the package lacks $f"
 done
 echo "ok    $(wc -l <"$out/files.txt") files, the game in /usr/games"
-dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "quilto-dbgsym holds no debug file"
+dpkg-deb -c "$dbgsym" >"$out/dbgsym.txt"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' "$out/dbgsym.txt" || fail "quilto-dbgsym holds no debug file"
 echo "ok    $(basename "$dbgsym") holds the program's debug information"
 
 mkdir "$out/root"
