@@ -70,6 +70,14 @@ case "$(file -b "$prefix/bin/quilto")" in
     *", stripped"*) ok "bin/quilto is stripped ($(stat -c %s "$prefix/bin/quilto") bytes, built $(stat -c %s "$build/quilto"))" ;;
     *) fail "bin/quilto is not stripped: $(file -b "$prefix/bin/quilto")" ;;
 esac
+# The hardening a distribution gives its packages is in every build (the
+# sanitizers' builds leave out _FORTIFY_SOURCE, which hides faults from them).
+# Debian 12's C start files carry no control-flow-protection mark, so no
+# program linked there has one.
+checks=(--nocfprotection)
+readelf --dyn-syms "$prefix/bin/quilto" | grep -q '__asan_init' && checks+=(--nofortify)
+report=$(hardening-check "${checks[@]}" "$prefix/bin/quilto" 2>&1) && ok "hardening-check ${checks[*]}" ||
+    fail "hardening-check: $report"
 user_path=$prefix/bin:/usr/local/bin:/usr/bin:/bin
 found=$(PATH=$user_path command -v quilto)
 [ "$found" = "$prefix/bin/quilto" ] && ok "quilto on PATH is $found" || fail "quilto on PATH is '$found'"
