@@ -1,7 +1,8 @@
 #!/bin/bash
 # deb_check.sh SOURCE_DIR VERSION
-# The Debian package as a distribution builds it: `dpkg-buildpackage -us -uc -b`
-# on a copy of the source makes quilto and quilto-dbgsym; the game is in
+# The Debian package as a distribution builds it: `dpkg-buildpackage -us -uc`
+# on a copy of the source makes the source package, quilto and quilto-dbgsym;
+# the game is in
 # /usr/games with the dependencies it opens at run time; lintian (pedantic,
 # info and experimental tags too) prints nothing that is not overridden;
 # hardening-check passes on the packaged program; and a second build, in
@@ -15,17 +16,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 arch=$(dpkg --print-architecture)
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 
-# build DIR: the source tree (without build folders) copied to DIR/quilto and
-# built there; the packages land in DIR.
+# build DIR [OPTION]: the source tree (without build folders) copied to
+# DIR/quilto and built there; the packages land in DIR.
 build() {
-    mkdir -p "$1/quilto"
-    tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$1/quilto" -xf -
+    local dir=$1
+    shift
+    mkdir -p "$dir/quilto"
+    tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$dir/quilto" -xf -
     local start=$SECONDS
-    (cd "$1/quilto" && dpkg-buildpackage -us -uc -b "-j$jobs") >"$1/build.log" 2>&1 ||
-        { tail -n 40 "$1/build.log"; fail "dpkg-buildpackage failed in $1"; }
-    echo "ok    built in $1 in $((SECONDS - start)) s"
+    (cd "$dir/quilto" && dpkg-buildpackage -us -uc "$@" "-j$jobs") >"$dir/build.log" 2>&1 ||
+        { tail -n 40 "$dir/build.log"; fail "dpkg-buildpackage failed in $dir"; }
+    echo "ok    built in $dir in $((SECONDS - start)) s"
 }
 build "$out/first"
+[ -f "$out/first/quilto_$version.dsc" ] || fail "no source package quilto_$version.dsc"
 deb=$out/first/quilto_${version}_$arch.deb
 dbgsym=$out/first/quilto-dbgsym_${version}_$arch.deb
 [ -f "$deb" ] && [ -f "$dbgsym" ] || fail "expected quilto and quilto-dbgsym $version; made: $(ls "$out/first")"
@@ -66,10 +70,10 @@ echo "ok    hardening-check:"; sed 's/^/      /' <<<"$report"
 report=$(lintian --display-level '>=pedantic' --display-experimental --info "$out/first/quilto_${version}_$arch.changes" 2>&1 |
          grep -v '^running with root privileges')
 [ -z "$report" ] || fail "lintian: $report"
-echo "ok    lintian (pedantic, experimental): nothing that is not overridden"
+echo "ok    lintian on the source and binary packages (pedantic, experimental): nothing that is not overridden"
 
 sleep 1  # a later build: any time stamp taken from the clock would show
-build "$out/second-folder"
+build "$out/second-folder" -b
 for pkg in quilto quilto-dbgsym; do
     a=$out/first/${pkg}_${version}_$arch.deb
     b=$out/second-folder/${pkg}_${version}_$arch.deb
