@@ -15,6 +15,7 @@ struct Edition {
     std::string_view iconCaptions;     // 3 × 3 frames of 166 × 166
     std::string_view solutionCaption;
     std::string_view backToMenu;       // two frames of 512 × 84: plain, glowing
+    std::string_view pausePicture;     // the field's cover while paused, keyed on black
     // The manual's built-in name, which is also the name it is exported under.
     std::string_view manual;
     std::string_view quitQuestion;

@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 
+#include "app/TPause.h"
 #include "effects/TBfly.h"
 #include "puzzle/TBricks.h"
 
@@ -35,6 +36,7 @@ std::shared_ptr<THiddenMacDock> HiddenMacDock;
 const int32_t CntAllBfly = 3;
 std::vector<std::shared_ptr<TBfly>> Bfly;
 int32_t Bflyidx = 0;
+std::shared_ptr<TPause> Pause = TPause::build();
 
 plat::PictureRef QuiltoTitle;
 plat::PictureRef LevelTitles;
@@ -44,6 +46,7 @@ plat::PictureRef Background;
 plat::PictureRef TimeTrack;
 plat::PictureRef BrickImage;
 plat::PictureRef EmptyBrickImage;
+plat::PictureRef PausePicture;
 
 plat::SoundRef MusicSound;
 plat::SoundRef StarShowerSound;
@@ -82,8 +85,9 @@ void resetGlobals() {
     HiddenMacDock.reset();
     Bfly.clear();
     Bflyidx = 0;
+    Pause = TPause::build();
     for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage,
-                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage}) {
+                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &PausePicture}) {
         picture->reset();
     }
     for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound,

@@ -17,6 +17,7 @@ class TAction;
 class TRectMouseInteraction;
 class THiddenMacDock;
 class TBfly;
+class TPause;
 
 // ---- settings and progress (stored in the settings file)
 extern uint8_t MusicOn;
@@ -56,6 +57,7 @@ extern std::shared_ptr<THiddenMacDock> HiddenMacDock;
 extern const int32_t CntAllBfly;
 extern std::vector<std::shared_ptr<TBfly>> Bfly;
 extern int32_t Bflyidx;
+extern std::shared_ptr<TPause> Pause;  // of the play loop
 
 // ---- pictures
 extern plat::PictureRef QuiltoTitle;
@@ -66,6 +68,7 @@ extern plat::PictureRef Background;
 extern plat::PictureRef TimeTrack;
 extern plat::PictureRef BrickImage;
 extern plat::PictureRef EmptyBrickImage;
+extern plat::PictureRef PausePicture;  // covers the field while paused
 
 // ---- sounds
 extern plat::SoundRef MusicSound;

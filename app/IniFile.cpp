@@ -22,6 +22,7 @@ void ReadIniFile() {
 
 void SaveIniFile() {
     if (MusicOn == 1) plat::stopPlayback(MusicChannel);
+    if (ini_file_name.empty()) return;  // no home folder: the game plays without saving
     const std::array<uint8_t, 5> bytes{MusicOn, SoundOn, BigSize,
                                        static_cast<uint8_t>(BrickTotalCount & 0xFF), BflyNr};
     // A fresh file renamed over the old one: a crash or a full disk leaves

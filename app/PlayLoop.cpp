@@ -5,6 +5,7 @@
 #include "app/PiecesOnField.h"
 #include "app/ScreenFrame.h"
 #include "app/ShowSolution.h"
+#include "app/TPause.h"
 #include "effects/TBfly.h"
 #include "input/TAction.h"
 
@@ -26,24 +27,30 @@ void drawTimeBar() {
 
 void PlayLoopFrame() {
     Action->update();
+    const bool paused = Pause->update() == 1;
     DrawBackground();
     drawTimeBar();
-    DrawTargetShape();
-    DrawPiecesAndDragPreview();
-    plat::useColour(255, 255, 255);
-    // A butterfly may empty its own slot; it finds the slot by Bflyidx.
-    for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
-        if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
+    if (paused) {
+        Pause->draw();
+    } else {
+        DrawTargetShape();
+        DrawPiecesAndDragPreview();
+        plat::useColour(255, 255, 255);
+        // A butterfly may empty its own slot; it finds the slot by Bflyidx.
+        for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
+            if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
+    }
     plat::useTurn(0.0f);
     plat::presentFrame();
     plat::useColour(255, 255, 255);
     if (Won != 0) Menu();  // returns once the next puzzle has started
     // The menu's own snapshots decide, if it ran.
     if (Action->Escape == 1) {
+        Pause->end();  // the solution has its music
         WaitUntilReleased({plat::key::Escape});
         Show_Solution();
     }
-    KeepMusicPlaying();
+    if (Pause->Activ == 0) KeepMusicPlaying();
     if (Action->Close == 1) plat::endProgram();
 }
 

@@ -35,10 +35,17 @@ void QuiltoMain() {
     registerBuiltinFiles();
     GameLanguage = LanguageOfEnvironment();
     const Edition& edition = CurrentEdition();
-    ini_file_name = plat::environment("HOME") + "/.Quilto.ini";
-    plat::removeStaleReplacements(ini_file_name);  // left by a game killed while saving
+    const std::string home = plat::homeFolder();
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
-    ReadIniFile();
+    if (home.empty()) {
+        // Not "/.Quilto.ini": the root directory is nobody's settings home.
+        ini_file_name.clear();
+        std::fprintf(stderr, "Quilto: no home folder, so the settings will not be saved\n");
+    } else {
+        ini_file_name = home + "/.Quilto.ini";
+        plat::removeStaleReplacements(ini_file_name);  // left by a game killed while saving
+        ReadIniFile();
+    }
     plat::atProgramEnd(SaveIniFile);
 
     GlobalScale = ScaleForDesktop(plat::displayHeight(), BigSize);
@@ -49,6 +56,7 @@ void QuiltoMain() {
     QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
     LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
+    PausePicture = plat::loadPicture(edition.pausePicture);
     StartButton = BuildStartButton();
     plat::seedRandom(plat::clockMs());
     plat::nameWindow("Quilto");

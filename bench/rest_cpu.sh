@@ -3,11 +3,12 @@
 #
 # CPU share (utime + stime of the whole process, every thread, from
 # /proc/PID/stat) while nothing moves: the title at rest, a level-10 puzzle
-# nobody touches and the solution display at rest, against the minimal SDL
-# program presenting 60 frames a second. In one private Xvfb, ROUNDS rounds
-# (default 3) of the reference and the game alternately, SECONDS (default 10)
-# per reading; prints every reading, the medians and the ratios to the
-# reference. Music and sounds are off in the settings. Nothing is asserted.
+# nobody touches, the same puzzle paused with P and the solution display at
+# rest, against the minimal SDL program presenting 60 frames a second. In
+# one private Xvfb, ROUNDS rounds (default 3) of the reference and the game
+# alternately, SECONDS (default 10) per reading; prints every reading, the
+# medians and the ratios to the reference. Music and sounds are off in the
+# settings. Nothing is asserted.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${REST_CPU_DISPLAY:-}" ]; then
@@ -72,6 +73,9 @@ for round in $(seq "$rounds"); do
     key Return
     sleep 2
     record puzzle "$(share "$pid")"
+    key p
+    sleep 2
+    record paused "$(share "$pid")"
     key Escape
     sleep 2
     record solution "$(share "$pid")"
@@ -82,7 +86,7 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR
 ref=$(median reference)
 echo "medians of $rounds rounds, $seconds s each, % of one core:"
 printf '  %-40s %6.2f %%\n' "minimal SDL program presenting 60 fps" "$ref"
-for situation in title puzzle solution; do
+for situation in title puzzle paused solution; do
     m=$(median "$situation")
     printf '  %-40s %6.2f %%   ratio to the reference %.3f\n' "$situation at rest" "$m" \
         "$(awk -v m="$m" -v r="$ref" 'BEGIN { print (r > 0) ? m / r : 0 }')"

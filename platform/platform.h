@@ -104,11 +104,16 @@ Channel startSound(const SoundRef& sound);   // always on a new channel
 bool stillPlaying(Channel channel);
 void stopPlayback(Channel channel);
 void setPlaybackVolume(Channel channel, float volume);  // above 1.0 passed on
+// Stops a playback where it is and lets it go on from there. A held playback
+// still counts as playing; holding or resuming twice changes nothing.
+void holdPlayback(Channel channel);
+void resumePlayback(Channel channel);
 
 // ---------------------------------------------------------------- input
 
 namespace key {
 inline constexpr int32_t Enter = 13;
+inline constexpr int32_t Pause = 19;
 inline constexpr int32_t Escape = 27;
 inline constexpr int32_t Space = 32;
 inline constexpr int32_t PageUp = 33;
@@ -117,6 +122,7 @@ inline constexpr int32_t Left = 37;
 inline constexpr int32_t Up = 38;
 inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
+inline constexpr int32_t P = 80;
 inline constexpr int32_t LeftControl = 162;
 inline constexpr int32_t RightControl = 163;
 inline constexpr int32_t LeftAlt = 164;
@@ -130,6 +136,9 @@ int32_t wheelPosition();               // running step count, upward positive
 bool keyHeld(int32_t virtualKey);      // also handles pending window events
 int32_t nextTypedChar();               // 0 when the queue is empty
 bool takeQuitRequest();                // reads and clears
+// Whether the window lost the keyboard focus, or was minimised or hidden,
+// since the last call; reads and clears.
+bool takeFocusLoss();
 
 // ---------------------------------------------------------------- system
 
@@ -158,6 +167,9 @@ void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();
 std::string environment(std::string_view variable);  // empty when unset
+// The user's home folder: HOME when set and not empty, else the home directory
+// of the user's passwd entry; empty when there is neither.
+std::string homeFolder();
 
 // ---------------------------------------------------------------- built-in files
 

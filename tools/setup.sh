@@ -10,12 +10,14 @@ if [ "${1:-}" = "--test" ]; then want_tests=1; shift; fi
 build=${1:-build}
 [ $# -gt 0 ] && shift
 
+# libsdl2-dev brings libx11-dev, whose Xlib the backend calls as well.
 # xfonts-base: SDL draws the quit question on X11 with a core font; without
 # one the question cannot be shown at all.
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base)
 if [ "$want_tests" = 1 ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
-               desktop-file-utils appstream man-db file dpkg-dev libglib2.0-bin debhelper lintian devscripts)
+               desktop-file-utils appstream man-db file dpkg-dev openbox libnss-wrapper
+               libglib2.0-bin debhelper lintian devscripts)
 fi
 
 missing=()

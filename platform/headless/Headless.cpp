@@ -22,6 +22,10 @@ struct Playback {
     int32_t startedAt = 0;
     int32_t lengthMs = 0;
     bool stopped = false;
+    bool held = false;
+    int32_t heldAt = 0;
+    int32_t heldMs = 0;  // held before, in all
+    int32_t position(int32_t now) const { return (held ? heldAt : now) - startedAt - heldMs; }
 };
 
 struct Machine {
@@ -39,6 +43,7 @@ struct Machine {
     uint8_t mask[3] = {0, 0, 0};
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
+    std::string accountHome;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
@@ -110,12 +115,21 @@ const WindowState& window() { return machine().window; }
 DrawCall drawingState() { return machine().state; }
 
 void setSoundLength(const std::string& name, int32_t ms) { machine().soundLengths[name] = ms; }
+int32_t playbackPosition(Channel channel) {
+    const auto* p = playbackOf(channel);
+    return p == nullptr ? -1 : p->position(machine().clock);
+}
+bool playbackHeld(Channel channel) {
+    const auto* p = playbackOf(channel);
+    return p != nullptr && p->held;
+}
 
 void setDisplayHeight(int32_t pixels) { machine().displayHeight = pixels; }
 void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
+void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
@@ -273,7 +287,7 @@ Channel startSound(const SoundRef& sound) {
 
 bool stillPlaying(Channel channel) {
     const auto* p = headless::playbackOf(channel);
-    return p != nullptr && !p->stopped && machine().clock - p->startedAt < p->lengthMs;
+    return p != nullptr && !p->stopped && p->position(machine().clock) < p->lengthMs;
 }
 
 void stopPlayback(Channel channel) {
@@ -287,6 +301,22 @@ void setPlaybackVolume(Channel channel, float volume) {
     auto* p = headless::playbackOf(channel);
     if (p == nullptr) return;
     headless::recordSound(headless::SoundKind::Volume, p->sound, channel, volume);
+}
+
+void holdPlayback(Channel channel) {
+    auto* p = headless::playbackOf(channel);
+    if (p == nullptr || p->held || !stillPlaying(channel)) return;
+    p->held = true;
+    p->heldAt = machine().clock;
+    headless::recordSound(headless::SoundKind::Hold, p->sound, channel);
+}
+
+void resumePlayback(Channel channel) {
+    auto* p = headless::playbackOf(channel);
+    if (p == nullptr || !p->held || p->stopped) return;
+    p->held = false;
+    p->heldMs += machine().clock - p->heldAt;
+    headless::recordSound(headless::SoundKind::Resume, p->sound, channel);
 }
 
 // ---------------------------------------------------------------- input
@@ -313,6 +343,12 @@ bool takeQuitRequest() {
     const bool requested = machine().input.quitRequested;
     machine().input.quitRequested = false;
     return requested;
+}
+
+bool takeFocusLoss() {
+    const bool lost = machine().input.focusLost;
+    machine().input.focusLost = false;
+    return lost;
 }
 
 // ---------------------------------------------------------------- system
@@ -352,6 +388,11 @@ void endProgram() {
 std::string environment(std::string_view variable) {
     const auto found = machine().environment.find(variable);
     return found == machine().environment.end() ? std::string{} : found->second;
+}
+
+std::string homeFolder() {
+    const std::string home = environment("HOME");
+    return home.empty() ? machine().accountHome : home;
 }
 
 }  // namespace plat

@@ -36,6 +36,7 @@ struct InputState {
     std::set<int32_t> keys;     // virtual key codes
     std::vector<int32_t> typed; // queue, front first
     bool quitRequested = false;
+    bool focusLost = false;  // the window lost the focus, or was minimised or hidden
 };
 
 enum class CallKind : uint8_t {
@@ -58,18 +59,18 @@ struct DrawCall {
     float rotation = 0.0f;
 };
 
-enum class SoundKind : uint8_t { Load, Play, Stop, Volume };
+enum class SoundKind : uint8_t { Load, Play, Stop, Volume, Hold, Resume };
 
 struct SoundCall {
     int32_t frame = 0;
     SoundKind kind = SoundKind::Load;
-    std::string sound;  // Load, Play: its name; Stop, Volume: the playing sound's name
+    std::string sound;  // Load, Play: its name; otherwise the playing sound's name
     Channel channel;
     float volume = 1.0f;
 };
 
 // Back to a fresh machine: clock at `clockOrigin`, no window, empty logs,
-// no input, no end hooks, empty environment, desktop 1080 high, every
+// no input, no end hooks, empty environment, no account home, desktop 1080 high, every
 // yes/no answered no, documents open fine, frame budget 100000, random seeded with 0.
 void reset(int32_t clockOrigin = 1000);
 
@@ -106,11 +107,18 @@ DrawCall drawingState();
 
 // ---- audio: a playback lasts the sound's length unless overridden here
 void setSoundLength(const std::string& name, int32_t ms);
+// How far a playback has got, in ms of its sound: the time it played, not
+// counting the time it was held. -1 for a channel that names no playback.
+int32_t playbackPosition(Channel channel);
+bool playbackHeld(Channel channel);
 
 // ---- system
 void setDisplayHeight(int32_t pixels);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
+// The home directory of the user's passwd entry, which homeFolder() falls
+// back on without HOME; "" (as after reset) for an entry without one.
+void setAccountHome(const std::string& folder);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
 struct Question {
     std::string text;

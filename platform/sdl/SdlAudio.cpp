@@ -36,6 +36,8 @@ struct Mixer {
     decltype(&Mix_Playing) playing = nullptr;
     decltype(&Mix_HaltChannel) haltChannel = nullptr;
     decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
 };
 
 // Filled by loadMixer; every call goes through it only once that succeeded.
@@ -63,7 +65,9 @@ bool loadMixer() {
                        bind(library, "Mix_PlayChannelTimed", m.playChannelTimed) &&
                        bind(library, "Mix_Playing", m.playing) &&
                        bind(library, "Mix_HaltChannel", m.haltChannel) &&
-                       bind(library, "Mix_Volume", m.volume);
+                       bind(library, "Mix_Volume", m.volume) &&
+                       bind(library, "Mix_Pause", m.pause) &&
+                       bind(library, "Mix_Resume", m.resume);
     if (!bound) {
         SDL_UnloadObject(library);
         return false;
@@ -211,6 +215,18 @@ void setPlaybackVolume(Channel channel, float volume) {
     // Bounded only so the conversion stays defined; the mixer clamps at 128 anyway.
     const float level = std::clamp(volume, 0.0f, 1.0e6f) * MIX_MAX_VOLUME;
     sdl::mix.volume(slot, static_cast<int>(std::lround(level)));
+}
+
+// A paused slot still counts as playing to Mix_Playing, so it is neither
+// restarted by the game nor handed to another sound meanwhile.
+void holdPlayback(Channel channel) {
+    const int slot = sdl::slotOf(channel);
+    if (slot >= 0 && sdl::mix.playing(slot) != 0) sdl::mix.pause(slot);
+}
+
+void resumePlayback(Channel channel) {
+    const int slot = sdl::slotOf(channel);
+    if (slot >= 0 && sdl::mix.playing(slot) != 0) sdl::mix.resume(slot);
 }
 
 }  // namespace plat

@@ -1,7 +1,8 @@
 // Polled input. Mouse and keys are read from SDL's own state, which is
 // current once the event queue has been pumped; presses from the queue are
 // latched so that one too quick for the frame still reads as held. Wheel
-// steps, typed characters and the quit request are gathered from the queue.
+// steps, typed characters, the quit request and a loss of the focus are
+// gathered from the queue.
 #include "platform/sdl/SdlState.h"
 #include "platform/sdl/Utf8.h"
 
@@ -26,10 +27,16 @@ void processEvents() {
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
-            case SDL_WINDOWEVENT: noteWindowEvent(event.window.event); break;
+            case SDL_WINDOWEVENT:
+                noteWindowEvent(event.window.event);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    b.focusLost = true;
+                break;
             default: break;
         }
     }
+    if (takeHangUp()) b.quitRequested = true;
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
 }
 
@@ -90,6 +97,8 @@ bool keyHeld(int32_t virtualKey) {
         case key::Up: return held(SDL_SCANCODE_UP);
         case key::Right: return held(SDL_SCANCODE_RIGHT);
         case key::Down: return held(SDL_SCANCODE_DOWN);
+        case key::P: return held(SDL_SCANCODE_P);
+        case key::Pause: return held(SDL_SCANCODE_PAUSE);
         case key::LeftControl: return held(SDL_SCANCODE_LCTRL);
         case key::RightControl: return held(SDL_SCANCODE_RCTRL);
         case key::LeftAlt: return held(SDL_SCANCODE_LALT);
@@ -112,6 +121,14 @@ bool takeQuitRequest() {
     const bool requested = b.quitRequested;
     b.quitRequested = false;
     return requested;
+}
+
+bool takeFocusLoss() {
+    sdl::processEvents();
+    auto& b = backend();
+    const bool lost = b.focusLost;
+    b.focusLost = false;
+    return lost;
 }
 
 }  // namespace plat

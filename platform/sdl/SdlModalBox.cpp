@@ -30,11 +30,31 @@ pid_t game = 0;
 // Copied into each child at fork: set only in the one forked to show the box,
 // not in the document opener's, which may outlive the game.
 bool showingBox = false;
+bool boxChild = false;  // this process is the child that shows the box
+
+// The signals from outside that would end the child. SIGQUIT too: a core
+// asked for comes from the game itself, not from its copy.
+constexpr std::array<int, 8> ChildEndingSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM,
+                                                SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+
+// The child is a copy of the game: exit() would run the game's exit
+// handlers and destructors there, for threads and a display it does not own.
+void endBoxChild(int signal) { _exit(128 + signal); }
 
 // Runs in every child right after fork, where only async-signal-safe calls
 // are allowed.
 void markBoxChild() {
     if (!showingBox) return;
+    boxChild = true;
+    for (const int signal : ChildEndingSignals) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = endBoxChild;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
     // Killed when the game's thread that forked it ends, by any death.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != game) _exit(1);  // the game died before the line above
@@ -59,9 +79,9 @@ bool prepared() {
     return ready;
 }
 
-// While alive, SIGTERM and SIGINT close the box instead of SDL turning them
-// into a quit event that nobody reads until the box is answered. A signal
-// the game was started with ignored stays ignored.
+// While alive, SIGTERM, SIGINT and SIGHUP close the box instead of becoming a
+// quit request that nobody reads until the box is answered. A signal the
+// game was started with ignored stays ignored.
 class SignalsCloseBox {
 public:
     SignalsCloseBox() {
@@ -81,7 +101,7 @@ public:
     SignalsCloseBox& operator=(const SignalsCloseBox&) = delete;
 
 private:
-    static constexpr std::array<int, 2> Signals{SIGTERM, SIGINT};
+    static constexpr std::array<int, 3> Signals{SIGTERM, SIGINT, SIGHUP};
     std::array<struct sigaction, Signals.size()> saved_{};
 };
 
@@ -94,6 +114,8 @@ uint32_t kindFlag(BoxKind kind) {
 }
 
 }  // namespace
+
+bool inBoxChild() { return boxChild; }
 
 BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view text,
                        std::span<const BoxButton> buttons) {

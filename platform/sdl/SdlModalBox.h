@@ -1,10 +1,11 @@
 // A modal message box over the game's window: a title, a text and a row of
 // buttons, blocking until one is chosen. Internal to the SDL backend.
 //
-// While the box is shown, SIGTERM or SIGINT closes it and becomes the quit
-// request, so the screen loop behind it ends the program the orderly way.
+// While the box is shown, SIGTERM, SIGINT or SIGHUP closes it and becomes the
+// quit request, so the screen loop behind it ends the program the orderly way.
 // SDL shows the box from a forked child on X11; that child never outlives
-// the game, however the game ends.
+// the game, however the game ends, and ends itself only by _exit: signals
+// and a lost display end it without the game's destructors or end hooks.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,9 @@ struct BoxAnswer {
     Outcome outcome = Outcome::Failed;
     size_t button = 0;
 };
+
+// True only in the child that shows a box.
+bool inBoxChild();
 
 BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view text,
                        std::span<const BoxButton> buttons);

@@ -64,6 +64,7 @@ struct Backend {
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
     bool quitRequested = false;
+    bool focusLost = false;  // or minimised or hidden, since the game last asked
 
     std::vector<std::function<void()>> endHooks;
 
@@ -82,6 +83,14 @@ Backend& backend();
 
 // SDL's video part, started on first need; false when it cannot start.
 bool ensureVideo();
+// From the start of the video part on: a lost display connection ends the
+// program through endProgramWithoutDisplay, a hang-up signal becomes the quit
+// request (DisplayWatch.cpp).
+void watchDisplay();
+bool takeHangUp();  // a hang-up came since the last call
+// Runs the end hooks, closes the audio and ends the process with `status`
+// without a word to the display, whose connection is gone (SdlSystem.cpp).
+[[noreturn]] void endProgramWithoutDisplay(int status);
 // Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
 void applyWindowIcon();
 // Drains SDL's queue into the backend's input state.

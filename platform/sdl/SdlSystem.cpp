@@ -5,7 +5,11 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+
+#include <unistd.h>
 
 namespace plat {
 
@@ -13,7 +17,16 @@ using sdl::backend;
 
 int32_t clockMs() {
     // Truncated to 32 bits: wraps after 49 days, differences stay right.
+#ifdef CLOCK_BOOTTIME
+    // SDL's ticks stand still while the machine sleeps; this clock runs on,
+    // so the game sees the gap and pauses the puzzle when it wakes.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1'000'000u;
+    return static_cast<int32_t>(static_cast<uint32_t>(ms));
+#else
     return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64()));
+#endif
 }
 
 void restBriefly() { SDL_Delay(1); }
@@ -26,12 +39,30 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
 
 void atProgramEnd(std::function<void()> hook) { backend().endHooks.push_back(std::move(hook)); }
 
-void endProgram() {
+namespace {
+
+void runEndHooks() {
     auto& b = backend();
     // A hook that ends the program again must not run the hooks twice.
     auto hooks = std::move(b.endHooks);
     b.endHooks.clear();
     for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) (*hook)();
+}
+
+}  // namespace
+
+void sdl::endProgramWithoutDisplay(int status) {
+    runEndHooks();
+    sdl::closeAudio();
+    // No static destructors: the pictures' textures live in a context on the
+    // lost display, and SDL would talk to it once more on the way out.
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+void endProgram() {
+    auto& b = backend();
+    runEndHooks();
     sdl::closeAudio();
     if (b.renderer != nullptr) SDL_DestroyRenderer(b.renderer);
     if (b.window != nullptr) SDL_DestroyWindow(b.window);

@@ -36,6 +36,7 @@ bool ensureVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    watchDisplay();
     return true;
 }
 

@@ -218,12 +218,44 @@ TEST_F(StartUpTest, AClosedWindowWritesTheSettings) {
     EXPECT_EQ(*plat::readFile((home / ".Quilto.ini").string()), (std::vector<uint8_t>{0, 1, 1, 7, 4}));
 }
 
-TEST_F(StartUpTest, WithoutHomeTheSettingsLiveAtTheRoot) {
+TEST_F(StartUpTest, WithoutHomeTheSettingsLiveInTheAccountsHome) {
+    const auto account = home / "account";
+    std::filesystem::create_directory(account);
+    for (const bool unset : {true, false}) {
+        SCOPED_TRACE(unset ? "HOME unset" : "HOME empty");
+        hl::reset();
+        resetGlobals();
+        hl::setAccountHome(account.string());
+        if (!unset) hl::setEnvironment("HOME", "");
+        std::filesystem::remove(account / ".Quilto.ini");
+        {
+            std::ofstream out(account / ".Quilto.ini", std::ios::binary);
+            out.write("\x00\x01\x00\x06\x05", 5);
+        }
+        runUntilFirstFrameAndClose();
+        EXPECT_EQ(ini_file_name, (account / ".Quilto.ini").string());
+        EXPECT_EQ(BrickTotalCount, 6);  // read from there
+        EXPECT_EQ(*plat::readFile(ini_file_name), (std::vector<uint8_t>{0, 1, 0, 6, 5}));
+    }
+}
+
+TEST_F(StartUpTest, WithNoHomeAtAllTheGamePlaysSaysSoOnceAndSavesNothing) {
     hl::unsetEnvironment("HOME");
-    const bool existed = std::filesystem::exists("/.Quilto.ini");
-    runUntilFirstFrameAndClose();
-    EXPECT_EQ(ini_file_name, "/.Quilto.ini");
-    if (!existed) std::filesystem::remove("/.Quilto.ini");
+    hl::setAccountHome("");
+    const auto before = std::filesystem::current_path();
+    const bool atRoot = std::filesystem::exists("/.Quilto.ini");
+    testing::internal::CaptureStderr();
+    // The title screen runs on; closed later, it has nowhere to save.
+    hl::setInputScript([](int32_t frame) { hl::input().quitRequested = frame == 40; });
+    hl::setFrameBudget(100);
+    EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Quilto: no home folder, so the settings will not be saved\n");
+    EXPECT_GE(hl::framesPresented(), 40);
+    EXPECT_EQ(ini_file_name, "");
+    EXPECT_EQ(std::filesystem::exists("/.Quilto.ini"), atRoot);
+    for (const auto& entry : std::filesystem::directory_iterator(before))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(StartUpTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {

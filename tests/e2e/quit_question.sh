@@ -100,4 +100,28 @@ for _ in $(seq 50); do
 done
 gone "$BOX_PID" || fail "SIGKILL: the question's process $BOX_PID outlived the game"
 [ -z "$(other_windows)" ] || fail "SIGKILL: the question's window $(other_windows) outlived the game"
-echo "quit question: answered both ways, ended by SIGTERM and SIGINT, gone with the game on SIGKILL"
+# A signal to the question's own process ends only that copy of the game,
+# without its destructors: no core, and the game plays on.
+mkdir -p "$WORK/scratch"
+cd "$WORK/scratch" || fail "no scratch directory"
+ulimit -c unlimited  # a core would land here with a plain core pattern
+for signal in TERM QUIT; do
+    start_on_title 1 0 1 6 2
+    ask_quit quick
+    [ -n "$BOX_PID" ] || fail "SIG$signal to the question: it has no process of its own"
+    kill -"$signal" "$BOX_PID"
+    for _ in $(seq 30); do
+        gone "$BOX_PID" && break
+        sleep 0.1
+    done
+    gone "$BOX_PID" || fail "SIG$signal to the question: its process $BOX_PID still runs"
+    sleep 0.5
+    kill -0 "$GAME_PID" 2>/dev/null || fail "SIG$signal to the question's process ended the game"
+    [ -z "$(other_windows)" ] || fail "SIG$signal to the question's process left its window"
+    kill -TERM "$GAME_PID"
+    wait_exit 10
+    [ "$GAME_RC" = 0 ] && [ "$(settings_bytes)" = "1 0 1 6 2" ] ||
+        fail "SIGTERM after SIG$signal to the question: status $GAME_RC, settings '$(settings_bytes)'"
+    [ -z "$(compgen -G "$WORK/scratch/core*")" ] || fail "SIG$signal to the question's process left a core"
+done
+echo "quit question: answered both ways, ended by SIGTERM and SIGINT, gone with the game on SIGKILL; its own process ends alone"

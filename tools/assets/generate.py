@@ -3,7 +3,7 @@
 docs/assets.png.  Deterministic: running it again gives the same bytes.
 
 Usage: tools/assets/generate.sh            (everything)
-       tools/assets/generate.sh pictures   (one group: pictures icons butterflies sounds music manual appicon contact)
+       tools/assets/generate.sh pictures   (one group: pictures pause icons butterflies sounds music manual appicon contact)
 """
 import os
 import sys
@@ -15,8 +15,8 @@ import common  # noqa: E402
 
 def main(argv):
     common.ensure_dirs()
-    import pictures, icons, butterflies, sounds, music, manual, appicon, contact  # noqa: E401
-    groups = [("pictures", pictures), ("icons", icons), ("butterflies", butterflies),
+    import pictures, pause, icons, butterflies, sounds, music, manual, appicon, contact  # noqa: E401
+    groups = [("pictures", pictures), ("pause", pause), ("icons", icons), ("butterflies", butterflies),
               ("sounds", sounds), ("music", music), ("manual", manual), ("appicon", appicon),
               ("contact", contact)]
     wanted = argv[1:] or [g for g, _ in groups]

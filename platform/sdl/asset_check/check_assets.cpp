@@ -50,12 +50,14 @@ const Picture kPictures[] = {
     {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
     // the English edition: the same sizes and grids as the German pictures with text
     {"Images/NewLevelTitles-en.jpg", 522, 936, 522, 104, 9, false, true},
     {"Images/NewLevelTitlesGlow-en.jpg", 522, 936, 522, 104, 9, false, true},
     {"Images/NewMenuTitles-en.png", 498, 498, 166, 166, 9, true, false},
     {"Images/NewShowSolution-en.jpg", 305, 68, 305, 68, 1, false, false},
     {"Images/Back_to_Menu-en.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/Pause-en.jpg", 640, 240, 640, 240, 1, false, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
