@@ -16,13 +16,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 arch=$(dpkg --print-architecture)
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 
-# build DIR [OPTION]: the source tree (without build folders) copied to
-# DIR/quilto and built there; the packages land in DIR.
+# One snapshot of the source tree, without build folders, for both builds:
+# an edit made meanwhile would otherwise show as a difference.
+tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf "$out/source.tar" .
+
+# build DIR [OPTION]: the source copied to DIR/quilto and built there; the
+# packages land in DIR.
 build() {
     local dir=$1
     shift
     mkdir -p "$dir/quilto"
-    tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$dir/quilto" -xf -
+    tar -C "$dir/quilto" -xf "$out/source.tar"
     local start=$SECONDS
     (cd "$dir/quilto" && dpkg-buildpackage -us -uc "$@" "-j$jobs") >"$dir/build.log" 2>&1 ||
         { tail -n 40 "$dir/build.log"; fail "dpkg-buildpackage failed in $dir"; }
