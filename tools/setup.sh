@@ -27,7 +27,8 @@ if [ "$want_tests" = 1 ]; then
                tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
                tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
                python3-pil python3-numpy python3-scipy python3-cairo python3-fonttools optipng
-               fonts-lobster fonts-dosis)
+               fonts-lobster fonts-dosis
+               libglib2.0-bin debhelper lintian devscripts)
 fi
 
 missing=()
