@@ -1,0 +1,31 @@
+# Cross-builds the Windows edition on Debian with MinGW-w64.
+# The -posix compilers, as only they give the C++ runtime std::thread.
+# QUILTO_WINDOWS_PREFIX: where tools/windows/ installed the Windows SDL
+# libraries built from Debian's sources (kept outside the checkout).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+if(NOT QUILTO_WINDOWS_PREFIX)
+  if(DEFINED ENV{QUILTO_WINDOWS_PREFIX})
+    set(QUILTO_WINDOWS_PREFIX "$ENV{QUILTO_WINDOWS_PREFIX}")
+  elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(QUILTO_WINDOWS_PREFIX "$ENV{XDG_CACHE_HOME}/quilto-windows/prefix")
+  else()
+    set(QUILTO_WINDOWS_PREFIX "$ENV{HOME}/.cache/quilto-windows/prefix")
+  endif()
+endif()
+# try_compile projects need to see it too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUILTO_WINDOWS_PREFIX)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 "${QUILTO_WINDOWS_PREFIX}")
+set(CMAKE_PREFIX_PATH "${QUILTO_WINDOWS_PREFIX}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Tests and the asset checks run the Windows programs under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
