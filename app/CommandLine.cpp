@@ -24,11 +24,24 @@ std::string usage(const Language& language) {
     // Translators: --help, beside the option's name.
     const std::string_view help = language.translated("command line", "show this help and exit");
     const std::string_view version = language.translated("command line", "show the version and exit");
+    const std::string_view keys = language.translated(
+        "command line",
+        // Translators: --help, in lines of at most 79 characters; the keys as your language's
+        // keyboards label them.
+        "Keys in the game:\n"
+        "  F1              help: open the manual\n"
+        "  M, S            music, sounds on or off\n"
+        "  P, Pause        pause the puzzle\n"
+        "  F11, Alt+Enter  full screen on or off\n"
+        "  +, -            bigger, smaller window (not during a puzzle)\n"
+        "  Ctrl+N          start again at level 1 (not during a puzzle)\n"
+        "  Ctrl+Q          quit\n");
     // Translators: --help; %s is the settings file, ~/.Quilto.ini.
     const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
     return usageLine(language) + std::string(about) + "\n" +
            "  --help     " + std::string(help) + "\n" +
            "  --version  " + std::string(version) + "\n" +
+           "\n" + std::string(keys) +
            "\n" + WithValue(settings, "~/.Quilto.ini");
 }
 

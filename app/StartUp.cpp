@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 float ScaleForDesktop(int32_t height, uint8_t bigSize) {
     const bool big = bigSize == 1;
@@ -45,7 +46,11 @@ void QuiltoMain() {
     if (home.empty()) {
         // Not "/.Quilto.ini": the root directory is nobody's settings home.
         ini_file_name.clear();
-        std::fprintf(stderr, "Quilto: no home folder, so the settings will not be saved\n");
+        // Translators: a line on standard error; keep "Quilto: " at its start.
+        std::fputs(std::string(GameLanguage.translated(
+                       "standard error", "Quilto: no home folder, so the settings will not be saved\n"))
+                       .c_str(),
+                   stderr);
     } else {
         ini_file_name = home + "/.Quilto.ini";
         plat::removeStaleReplacements(ini_file_name);  // left by a game killed while saving
@@ -91,7 +96,11 @@ void QuiltoMain() {
     plat::useMaskColour(255, 0, 255);
     LoadFramePictures();
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
-        std::fprintf(stderr, "Quilto: cannot open the window: %s\n", plat::windowError().c_str());
+        // Translators: a line on standard error; keep "Quilto: " at its start. %s is the
+        // reason, as the system gives it (in English).
+        const std::string said = WithValue(
+            GameLanguage.translated("standard error", "Quilto: cannot open the window: %s\n"), plat::windowError());
+        std::fputs(said.c_str(), stderr);
         std::exit(1);
     }
     if (full) {

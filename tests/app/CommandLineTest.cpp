@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -65,7 +66,7 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
     }
 }
 
-// The German texts as they always were, now from the German catalogue.
+// The German texts as they always were, now from the German catalogue, and the keys.
 TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
     EXPECT_EQ(answer({"--help"}, German)->out,
               "Aufruf: quilto [--help | --version]\n"
@@ -74,6 +75,15 @@ TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
               "\n"
               "  --help     diese Hilfe zeigen und beenden\n"
               "  --version  die Version zeigen und beenden\n"
+              "\n"
+              "Tasten im Spiel:\n"
+              "  F1              Hilfe: die Anleitung öffnen\n"
+              "  M, S            Musik, Klänge an oder aus\n"
+              "  P, Pause        das Rätsel anhalten\n"
+              "  F11, Alt+Enter  Vollbild an oder aus\n"
+              "  +, -            größeres, kleineres Fenster (nicht während eines Rätsels)\n"
+              "  Strg+N          Neuanfang auf Stufe 1 (nicht während eines Rätsels)\n"
+              "  Strg+Q          beenden\n"
               "\n"
               "Die Einstellungen stehen in ~/.Quilto.ini.\n");
 }
@@ -89,4 +99,31 @@ TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
     }
     EXPECT_NE(answer({"--help"}, English)->out.find("puzzle game"), std::string::npos);
     EXPECT_NE(answer({"--help"}, German)->out.find("Legespiel"), std::string::npos);
+}
+
+// Every shipped language's help fits a terminal of 80 columns and lists the
+// keys whose names no keyboard changes; a catalogue that wraps the keys block
+// differently or drops a line shows here.
+TEST(CommandLineTest, EveryLanguagesHelpFitsAndListsTheKeys) {
+    for (const std::string& code : ShippedLanguages()) {
+        const Language language = Language::build(code);
+        const std::string help = answer({"--help"}, language)->out;
+        size_t start = 0;
+        int32_t keyLines = 0;
+        while (start < help.size()) {
+            const size_t end = help.find('\n', start);
+            ASSERT_NE(end, std::string::npos) << code << ": help does not end in a newline";
+            const std::string line = help.substr(start, end - start);
+            // columns, not bytes: count the characters of the UTF-8 line
+            const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+            EXPECT_LT(columns, 80) << code << ": " << line;
+            for (const char* key : {"  F1 ", "  M, S ", "  P, ", "  F11, Alt+", "  +, - "})
+                if (line.starts_with(key)) ++keyLines;
+            start = end + 1;
+        }
+        EXPECT_EQ(keyLines, 5) << code << ":\n" << help;
+        if (code != "en") {
+            EXPECT_EQ(help.find("Keys in the game"), std::string::npos) << code;
+        }
+    }
 }

@@ -254,7 +254,7 @@ TEST_F(StartUpTest, WithNoHomeAtAllTheGamePlaysSaysSoOnceAndSavesNothing) {
     hl::setFrameBudget(100);
     EXPECT_THROW(QuiltoMain(), hl::ProgramEnded);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "Quilto: no home folder, so the settings will not be saved\n");
+    EXPECT_EQ(said, "Quilto: kein Benutzerordner, daher werden die Einstellungen nicht gespeichert\n");
     EXPECT_GE(hl::framesPresented(), 40);
     EXPECT_EQ(ini_file_name, "");
     EXPECT_EQ(std::filesystem::exists("/.Quilto.ini"), atRoot);
@@ -262,9 +262,14 @@ TEST_F(StartUpTest, WithNoHomeAtAllTheGamePlaysSaysSoOnceAndSavesNothing) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// The line in the player's language, the system's reason after it.
 TEST_F(StartUpTest, AWindowThatCannotOpenEndsWithOneLineAndStatusOne) {
     hl::failWindow(true);
-    EXPECT_EXIT(QuiltoMain(), testing::ExitedWithCode(1), "Quilto: cannot open the window: .+");
+    EXPECT_EXIT(QuiltoMain(), testing::ExitedWithCode(1),
+                "Quilto: Das Fenster kann nicht geöffnet werden: the headless window was told to fail");
+    hl::setEnvironment("LANG", "C");
+    EXPECT_EXIT(QuiltoMain(), testing::ExitedWithCode(1),
+                "Quilto: cannot open the window: the headless window was told to fail");
 }
 
 TEST_F(StartUpTest, TheWindowCarriesTheBuiltInIcon) {

@@ -21,28 +21,38 @@ codes=$(sed 's/#.*//' "$source_dir/po/LINGUAS" | tr -s ' \t' '\n\n' | sed '/^$/d
 languages=(--language en)
 for code in $codes; do languages+=(--language "$code"); done
 
-# The manual cuts its pictures from the icon sheet, which no language changes.
+# What the files of a language are made from and no language changes: the
+# icon sheet the manual cuts its pictures from, and the marble of both sets
+# that the level names are painted on.
+inputs=(assets/Images/NewMenuSymbols.png assets/Images/Background-504x480.jpg assets/2x/Images/Background-504x480.jpg)
+with_inputs() {  # DIR: an output tree holding the inputs
+    local f
+    for f in "${inputs[@]}"; do
+        mkdir -p "$1/$(dirname "$f")"
+        cp "$source_dir/$f" "$1/$f"
+    done
+}
 out=$work/out
-mkdir -p "$out/assets/Images"
-cp "$source_dir/assets/Images/NewMenuSymbols.png" "$out/assets/Images/"
+with_inputs "$out"
 QUILTO_OUTPUT_ROOT=$out "$source_dir/tools/assets/generate.sh" "${languages[@]}" >"$work/log" 2>&1 ||
     { cat "$work/log"; fail "the generator failed on the shipped catalogues"; }
 grep -A100 '^fit check:' "$work/log" | grep -v '^generating'
-rm "$out/assets/Images/NewMenuSymbols.png"
+for f in "${inputs[@]}"; do rm "$out/$f"; done
 made=0
 while IFS= read -r file; do
     made=$((made + 1))
     cmp -s "$out/$file" "$source_dir/$file" || fail "$file made from the catalogues differs from the committed one"
 done < <(cd "$out" && find . -type f | sed 's|^\./||' | sort)
-# English and each translation: five pictures, a manual and a man page
-expected=$(( (1 + $(wc -w <<<"$codes")) * 7 ))
+# English and each translation: six pictures in both sets, a manual and a man page
+expected=$(( (1 + $(wc -w <<<"$codes")) * 14 ))
 [ "$made" = "$expected" ] || fail "$made files made, expected $expected"
 echo "$made files made from the catalogues, each equal to the committed one"
 
 # A broken catalogue: German with a snowman in the first level name.
 broken() {  # NAME SED_SCRIPT: a catalogue xx from German, edited, run through the pictures
     local po=$work/po-$1
-    mkdir -p "$po" "$work/out-$1/assets/Images"
+    mkdir -p "$po"
+    with_inputs "$work/out-$1"
     echo "de xx" >"$po/LINGUAS"
     cp "$source_dir/po/de.po" "$po/de.po"
     sed "s/^\"Language: de\\\\n\"/\"Language: xx\\\\n\"/; $2" "$source_dir/po/de.po" >"$po/xx.po"

@@ -48,15 +48,41 @@ CONTROLS = [
     (msg("man page", "<b>Icon bar</b>"),
      msg("man page", "Move the mouse to the bottom of the title screen: start again at level 1, music on\n"
                      "or off, sounds on or off, window size, the manual, quit.")),
+    (msg("man page", "<b>P</b> or <b>Pause</b>"),
+     msg("man page", "Pause the puzzle: the clock stops, a picture covers the field and the music waits. A\n"
+                     "puzzle also pauses by itself when its window loses the focus or is minimised, and after\n"
+                     "more than a second without running (the computer slept, the game was stopped), which\n"
+                     "is not counted. A click, <b>P</b>, <b>Pause</b>, <b>Enter</b> or <b>Space</b> plays on;\n"
+                     "<b>Escape</b> gives up.")),
+    (msg("man page", "<b>Tab</b>, <b>Shift+Tab</b>, arrow keys, <b>Enter</b>"),
+     msg("man page", "Play without a mouse: put the pointer on the next or previous piece, move it one cell,\n"
+                     "pick up and drop the piece under it.")),
+    (msg("man page", "<b>F1</b>, <b>M</b>, <b>S</b>"),
+     msg("man page", "The manual; music on or off; sounds on or off.")),
+    (msg("man page", "<b>+</b>, <b>-</b>, <b>Ctrl+N</b>"),
+     msg("man page", "On the title screen and the solution: a bigger or smaller window; start again at\n"
+                     "level 1.")),
+    (msg("man page", "<b>F11</b> or <b>Alt+Enter</b>"),
+     msg("man page", "Switch between the window and full screen. In full screen the window-size icon goes\n"
+                     "back to the window.")),
+    (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit, after the question.")),
+    (msg("man page", "<b>Game controller</b>"),
+     msg("man page", "The left stick or the d-pad moves the pointer, <b>A</b> is Enter, <b>B</b> Escape, <b>X</b>\n"
+                     "and <b>Y</b> turn, the shoulder buttons choose the previous or next piece, <b>Start</b>\n"
+                     "pauses and <b>Back</b> opens the manual.")),
 ]
 FILES_H = msg("man page", "FILES")
 SETTINGS = msg("man page", "The settings: music, sounds, window size, level and butterfly picture. Written\n"
                            "when the game ends.")
+FULL_SCREEN_FILE = msg("man page", "Whether the game was in full screen when it ended; read at the next start.\n"
+                                   "Without <b>XDG_CONFIG_HOME</b> it is <i>~/.config/quilto/settings.conf</i>.")
 MANUAL = msg("man page", "The manual, in the language of the game's texts under that language's own file name,\n"
                          "written when the help icon is clicked and opened with <b>xdg-open</b>(1). Without a\n"
                          "program to open it the game shows where it is.")
 ENVIRONMENT_H = msg("man page", "ENVIRONMENT")
 HOME = msg("man page", "The folder that holds the settings file.")
+XDG_CONFIG_HOME = msg("man page", "The folder under which <i>quilto/settings.conf</i> is kept; <i>~/.config</i>\n"
+                                  "when it is unset.")
 TMPDIR = msg("man page", "Where the manual is written; when it is unset or cannot be written, <i>/tmp</i>,\n"
                          "<i>/var/tmp</i>, <b>HOME</b> and the current folder are tried in that order.")
 LANGUAGE = msg("man page", "The language of the game's texts, chosen as in GNU programs. The first of <b>LC_ALL</b>,\n"
@@ -111,8 +137,10 @@ def build(lang):
     for tag, text in CONTROLS:
         out += [".TP", roff(lang(tag)), roff(lang(text))]
     out += [heading(lang, FILES_H), ".TP", ".I ~/.Quilto.ini", roff(lang(SETTINGS)),
+            ".TP", ".I $XDG_CONFIG_HOME/quilto/settings.conf", roff(lang(FULL_SCREEN_FILE)),
             ".TP", ".I $TMPDIR/" + manual.file_name(lang), roff(lang(MANUAL)),
             heading(lang, ENVIRONMENT_H), ".TP", ".B HOME", roff(lang(HOME)),
+            ".TP", ".B XDG_CONFIG_HOME", roff(lang(XDG_CONFIG_HOME)),
             ".TP", ".B TMPDIR", roff(lang(TMPDIR)),
             ".TP", ".B LANGUAGE", ".TQ", ".B LC_ALL", ".TQ", ".B LC_MESSAGES", ".TQ", ".B LANG",
             roff(lang(LANGUAGE)),

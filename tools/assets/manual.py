@@ -72,6 +72,51 @@ CONTROLS = [
     (msg("manual", "Quit"),
      msg("manual", "Close the window, press <kbd>Esc</kbd> on the title screen or click the “%(quit)s” icon")),
 ]
+KEYS_H = msg("manual", "Keyboard and game controller")
+KEYS = msg("manual", "The whole game can also be played without a mouse, from the keyboard or a game controller,\n"
+                     "which you may plug in or pull out at any time. The keys move the mouse pointer itself, so\n"
+                     "mouse and keys can take turns, even within one drag; a white frame shows the cell they\n"
+                     "point at.")
+# Translators: the columns of the table of keys and controller buttons.
+KEY_COLUMNS = [msg("manual", "Key"), msg("manual", "Controller"), msg("manual", "What it does")]
+# Translators: (key, controller button, what it does). Name the keys as the keyboards of your
+# language label them, each inside <kbd>; A, B, X, Y, Start and Back are printed on the controller.
+KEY_ROWS = [
+    (msg("manual", "<kbd>Enter</kbd>"), msg("controller", "A"),
+     msg("manual", "Start the puzzle; pick up or drop the piece under the pointer; leave the solution")),
+    (msg("manual", "<kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd>"),
+     msg("controller", "right, left shoulder button"),
+     msg("manual", "Put the pointer on the next or the previous piece")),
+    (msg("manual", "arrow keys"), msg("controller", "left stick, d-pad"),
+     msg("manual", "Move the pointer (and a piece you hold) by one cell; on the title screen the stick moves\n"
+                   "the pointer smoothly")),
+    (msg("manual", "<kbd>Space</kbd>"), msg("controller", "X (Y turns the other way)"),
+     msg("manual", "Turn the piece under the pointer")),
+    (msg("manual", "<kbd>Esc</kbd>"), msg("controller", "B"),
+     msg("manual", "Give up and see the solution; on the title screen, ask whether to quit")),
+    (msg("manual", "<kbd>P</kbd>, <kbd>Pause</kbd>"), msg("controller", "Start"), msg("manual", "Pause the puzzle")),
+    (msg("manual", "<kbd>F1</kbd>"), msg("controller", "Back"), msg("manual", "Open this manual")),
+    (msg("manual", "<kbd>M</kbd>, <kbd>S</kbd>"), "", msg("manual", "Music on or off, sounds on or off")),
+    (msg("manual", "<kbd>F11</kbd>, <kbd>Alt</kbd>+<kbd>Enter</kbd>"), "",
+     msg("manual", "Full screen on or off")),
+    (msg("manual", "<kbd>+</kbd>, <kbd>−</kbd>"), "", msg("manual", "Bigger or smaller window")),
+    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>N</kbd>"), "", msg("manual", "Start again at level 1")),
+    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>"), "", msg("manual", "Quit, after the question")),
+]
+KEYS_WHERE = msg("manual", "Help, music, sounds and quitting work during a puzzle too; the window size and starting\n"
+                           "again at level 1 only on the title screen and the solution, where they do what their\n"
+                           "icons do.")
+PAUSE_H = msg("manual", "Pausing")
+PAUSE_STARTS = msg("manual", "Press <kbd>P</kbd> or <kbd>Pause</kbd> during a puzzle to pause it. It also pauses by\n"
+                             "itself when its window loses the keyboard focus or is minimised, and after more than a\n"
+                             "second in which the game did not run, as when the computer sleeps or the game is\n"
+                             "stopped from a terminal; that time is not counted.")
+PAUSE_DOES = msg("manual", "While the game is paused, the clock stands still and the time bar stays where it was. A\n"
+                           "picture covers the field, so the pause cannot be used to study the pieces, and the\n"
+                           "music waits. A piece you were dragging stays where it was.")
+PAUSE_ENDS = msg("manual", "To play on, click in the window or press <kbd>P</kbd>, <kbd>Pause</kbd>, <kbd>Enter</kbd>\n"
+                           "or <kbd>Space</kbd>; coming back to the window alone does not start the clock again.\n"
+                           "<kbd>Esc</kbd> gives up, as it does during play.")
 SOLUTION_H = msg("manual", "Giving up and the solution")
 SOLUTION = msg("manual", "If you are stuck, press <kbd>Esc</kbd>. Every piece jumps to its place in the solution,\n"
                          "and “%(solution)s” appears above them. The “%(back)s” button, <kbd>Esc</kbd> or\n"
@@ -95,6 +140,11 @@ ICON_ROWS = [
 SIZES = msg("manual", "The window size depends on the height of your screen; there are six sizes, from\n"
                       "1008 × 960 down to 84 × 80 pixels. “%(smaller)s” and “%(bigger)s” switch between the two\n"
                       "sizes offered for your screen.")
+FULL_SCREEN = msg("manual", "<kbd>F11</kbd> or <kbd>Alt</kbd>+<kbd>Enter</kbd> switches between the window and full\n"
+                            "screen. In full screen the game fills the height of the display, with black to its\n"
+                            "sides, and the size icon (“%(smaller)s” or “%(bigger)s”) takes you back to the window\n"
+                            "as it was. On a desktop taller than 1440 pixels the window grows further, up to\n"
+                            "2016 × 1920 pixels on a 4K screen, and the pictures are drawn at twice the detail.")
 SETTINGS_H = msg("manual", "The settings file")
 SETTINGS = msg("manual", "When you quit, Quilto saves its settings in the file <code>$HOME/.Quilto.ini</code>:\n"
                          "five single bytes for music on or off, sounds on or off, the window size (big or small),\n"
@@ -102,6 +152,10 @@ SETTINGS = msg("manual", "When you quit, Quilto saves its settings in the file <
                          "next game carries on from there. Without the file, the game starts with music and sounds\n"
                          "on, the big window and level 1. To start from scratch, delete the file or choose\n"
                          "“%(start_over)s”.")
+SETTINGS_FULL_SCREEN = msg("manual", "Whether you left the game in full screen is kept in a file of its own,\n"
+                                     "<code>$XDG_CONFIG_HOME/quilto/settings.conf</code>, which is\n"
+                                     "<code>~/.config/quilto/settings.conf</code> when that variable is not set. The\n"
+                                     "next game starts in full screen if the last one ended there.")
 NOTE = msg("manual", "This manual is built into the game. “%(help)s” saves it as <code>%(file)s</code>\n"
                      "in a temporary folder and opens it from there.")
 AUTHOR_H = msg("manual", "Author and licence")
@@ -159,6 +213,11 @@ def icon_rows(lang, values):
         name = " / ".join(captions[f] for f in frames)
         rows.append("<tr><td>%s</td><td><b>%s</b></td><td>%s</td></tr>" % (imgs, name, lang(effect, **values)))
     return rows
+
+
+def key_rows(lang):
+    return ["<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % tuple(lang(m) if m else "" for m in row)
+            for row in KEY_ROWS]
 
 
 def header_row(lang, columns):
@@ -233,6 +292,19 @@ PAGE = """<!DOCTYPE html>
 %(controls)s
 </table>
 
+<h2>%(keys_h)s</h2>
+<p>%(keys)s</p>
+<table>
+%(key_columns)s
+%(key_rows)s
+</table>
+<p>%(keys_where)s</p>
+
+<h2>%(pause_h)s</h2>
+<p>%(pause_starts)s</p>
+<p>%(pause_does)s</p>
+<p>%(pause_ends)s</p>
+
 <h2>%(solution_h)s</h2>
 <p>%(solution)s</p>
 
@@ -243,9 +315,11 @@ PAGE = """<!DOCTYPE html>
 %(icon_rows)s
 </table>
 <p>%(sizes)s</p>
+<p>%(full_screen)s</p>
 
 <h2>%(settings_h)s</h2>
 <p>%(settings)s</p>
+<p>%(settings_full_screen)s</p>
 <p class="note">%(note)s</p>
 
 <h2>%(author_h)s</h2>
@@ -275,14 +349,19 @@ def build(lang):
         "lang": texts.html_lang(lang.code), "css": CSS,
         "level_rows": "\n".join(level_rows(lang)), "icon_rows": "\n".join(icon_rows(lang, values)),
         "level_columns": header_row(lang, LEVEL_COLUMNS), "control_columns": header_row(lang, CONTROL_COLUMNS),
-        "icon_columns": header_row(lang, ICON_COLUMNS),
+        "icon_columns": header_row(lang, ICON_COLUMNS), "key_columns": header_row(lang, KEY_COLUMNS),
+        "key_rows": "\n".join(key_rows(lang)),
         "controls": "\n".join("<tr><td>%s</td><td>%s</td></tr>" % (lang(a), lang(h, **values))
                               for a, h in CONTROLS),
     }
     for key, m in [("title", TITLE), ("tagline", TAGLINE), ("idea_h", IDEA_H), ("idea", IDEA),
                    ("title_screen_h", TITLE_SCREEN_H), ("title_screen", TITLE_SCREEN),
                    ("levels_h", LEVELS_H), ("levels", LEVELS), ("in_time", IN_TIME), ("late", LATE),
-                   ("given_up", GIVEN_UP), ("controls_h", CONTROLS_H), ("solution_h", SOLUTION_H),
+                   ("given_up", GIVEN_UP), ("controls_h", CONTROLS_H), ("keys_h", KEYS_H), ("keys", KEYS),
+                   ("keys_where", KEYS_WHERE), ("pause_h", PAUSE_H), ("pause_starts", PAUSE_STARTS),
+                   ("pause_does", PAUSE_DOES), ("pause_ends", PAUSE_ENDS),
+                   ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
+                   ("solution_h", SOLUTION_H),
                    ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),

@@ -44,13 +44,10 @@ const Picture kPictures[] = {
     {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, false, true},
     {"Images/Star.png", 107, 107, 107, 107, 1, true, false},
     {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true, false},
-    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
     {"Images/Background-504x480.jpg", 504, 480, 504, 480, 1, false, false},
     {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true, false},
     {"Images/Brick-2.png", 48, 48, 48, 48, 1, true, false},
     {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
-    {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
-    {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
@@ -67,8 +64,8 @@ const Picture kPictures[] = {
     {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true, false},
 };
 
-// The pictures with text, which every other language has under the German
-// name with "-<code>" before the extension, in the same sizes and grids.
+// The pictures with text, German under these names; every other language has
+// them with "-<code>" before the extension, in the same sizes and grids.
 const Picture kTexted[] = {
     {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, false, true},
     {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, false, true},
@@ -298,8 +295,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> names;  // keeps the suffixed names alive for the Picture entries
   names.reserve(std::size(kTexted) * (codes.size() + 1));
   std::vector<Picture> pictures(std::begin(kPictures), std::end(kPictures));
+  pictures.insert(pictures.end(), std::begin(kTexted), std::end(kTexted));  // German, always shipped
   for (const std::string& code : codes) {
-    if (code == "de") continue;  // the names above
+    if (code == "de") continue;
     for (Picture texted : kTexted) {
       const std::string name = texted.name;
       const size_t dot = name.rfind('.');
