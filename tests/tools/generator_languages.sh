@@ -23,7 +23,7 @@ for code in $codes; do languages+=(--language "$code"); done
 
 # What the files of a language are made from and no language changes: the
 # icon sheet the manual cuts its pictures from, and the marble of both sets
-# that the level names are painted on.
+# that the level names and the pause picture are painted on.
 inputs=(assets/Images/NewMenuSymbols.png assets/Images/Background-504x480.jpg assets/2x/Images/Background-504x480.jpg)
 with_inputs() {  # DIR: an output tree holding the inputs
     local f

@@ -103,19 +103,33 @@ def edge_fade(h, w, margin, ramp):
     return np.outer(axis(h), axis(w))
 
 
+def marble_under(H, W, px, py, d, rows=1):
+    """The marble the game shows under a picture H x W at d times the detail whose top-left stands
+    at (px, py) (positions at scale 1): the saved background of the same set, drawn at twice the
+    scale, sampled bilinearly at each picture pixel's centre as the renderer samples it at scale 1.
+    `rows` frames stacked in one column all stand at the same place."""
+    b = 1 if d == 1 else 2 * d
+    path = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Background-504x480.jpg")
+    bg = np.asarray(Image.open(path).convert("RGB"), dtype=np.float64) / 255.0
+    fh = H // rows
+    v = ((py + (np.arange(fh) + 0.5) / d) / 2.0) * b - 0.5
+    u = ((px + (np.arange(W) + 0.5) / d) / 2.0) * b - 0.5
+    V, U = np.meshgrid(v, u, indexing="ij")
+    one = np.dstack([ndimage.map_coordinates(bg[..., c], [V, U], order=1, mode="nearest") for c in range(3)])
+    return np.vstack([one] * rows)
+
+
+def on_marble(rgb, px, py, d, rows=1):
+    """A glowing picture over black laid on the marble it always stands on, as light (screen
+    blend): where the glow has faded to nothing it is the marble itself, so no dark fringe is left
+    to show, and no pixel is pure black for the game's black key to cut away."""
+    H, W = rgb.shape[:2]
+    marble = marble_under(H, W, px, py, d, rows)
+    return 1.0 - (1.0 - marble) * (1.0 - np.clip(rgb, 0, 1))
+
+
 def to_u8(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
-
-
-def save_black_keyed_jpeg(rgb, path, cut=20):
-    """rgb float HxWx3 0..1 on black, keyed on pure black by the game. Pixels darker than `cut`/255
-    (the faint outer tail of the glows) become pure black: the glow then ends at about the
-    brightness of the dark background instead of in a dark ring, and every flat area is exactly 0.
-    Saved with full chroma (4:4:4) at quality 92."""
-    a = to_u8(rgb)
-    dark = a.max(axis=2) < cut
-    a[dark] = 0
-    Image.fromarray(a, "RGB").save(path, "JPEG", quality=92, subsampling=0, optimize=True)
 
 
 def save_jpeg(rgb, path, quality=92):

@@ -1,5 +1,5 @@
 """The pause picture: what covers the field while a puzzle is paused, in the style of the level
-names (Lobster Two, pearly white letters in a cool blue glow, keyed on black)."""
+names (Lobster Two, pearly white letters in a cool blue glow), painted on the marble it stands on."""
 import os
 
 import numpy as np
@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, save_black_keyed_jpeg
+from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, on_marble, save_jpeg
 
 # Translators: the headline of the picture that covers the field while a puzzle is paused
 # (Lobster Two, 640 x 140 px; the German "Pause" sets the size).
@@ -16,8 +16,10 @@ HEADLINE = texts.msg("pause picture", "Paused")
 # German "Klicken oder P drücken" sets the size). The keys stay P.
 HOW_TO_GO_ON = texts.msg("pause picture", "Click or press P")
 
-# Size at detail 1, in the game's pixels at scale 1; the field is 960 × 960.
+# Size at detail 1, in the game's pixels at scale 1.
 W, H = 640, 240
+# Where the game draws it at scale 1: on the centre of the 960 × 960 field.
+LEFT, TOP = (960 - W) // 2, (960 - H) // 2
 
 
 def line_mask(text, size, width, height, ss):
@@ -79,7 +81,7 @@ def make_pause(lang, german, detail=1):
     rgb = rgb * edge_fade(h, w, 5 * detail, 12 * detail)[..., None]
     folder = IMAGES if detail == 1 else os.path.join(ASSETS, "%dx" % detail, "Images")
     os.makedirs(folder, exist_ok=True)
-    save_black_keyed_jpeg(rgb, os.path.join(folder, "Pause%s.jpg" % lang.suffix))
+    save_jpeg(on_marble(rgb, LEFT, TOP, detail), os.path.join(folder, "Pause%s.jpg" % lang.suffix))
 
 
 def make_all():

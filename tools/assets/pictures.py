@@ -4,14 +4,12 @@ import os
 
 import cairo
 import numpy as np
-from PIL import Image
 from scipy import ndimage
 
 import fitcheck
 import texts
-from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, paste_center,
-                    save_jpeg, save_png_rgba, cairo_to_rgba,
-                    premul_downsample, font, text_mask)
+from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, on_marble,
+                    paste_center, save_jpeg, save_png_rgba, cairo_to_rgba, premul_downsample, font, text_mask)
 
 
 def out_path(name, d=1):
@@ -33,31 +31,6 @@ def detailed_text_mask(text, fontname, max_w, max_h, d, ss=4, like=None):
     if like is not None:
         size = min(size, fit_size(like, fontname, max_w, max_h, ss, 200))
     return downsample(text_mask(text, fontname, size * d, pad=ss * 2 * d), ss)
-
-
-def marble_under(H, W, px, py, d, rows=1):
-    """The marble the game shows under a picture H x W at d times the detail whose top-left stands
-    at (px, py) (positions at scale 1): the saved background of the same set, drawn at twice the
-    scale, sampled bilinearly at each picture pixel's centre as the renderer samples it at scale 1.
-    `rows` frames stacked in one column all stand at the same place."""
-    b = 1 if d == 1 else 2 * d
-    path = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Background-504x480.jpg")
-    bg = np.asarray(Image.open(path).convert("RGB"), dtype=np.float64) / 255.0
-    fh = H // rows
-    v = ((py + (np.arange(fh) + 0.5) / d) / 2.0) * b - 0.5
-    u = ((px + (np.arange(W) + 0.5) / d) / 2.0) * b - 0.5
-    V, U = np.meshgrid(v, u, indexing="ij")
-    one = np.dstack([ndimage.map_coordinates(bg[..., c], [V, U], order=1, mode="nearest") for c in range(3)])
-    return np.vstack([one] * rows)
-
-
-def on_marble(rgb, px, py, d, rows=1):
-    """A glowing picture over black laid on the marble it always stands on, as light (screen
-    blend): where the glow has faded to nothing it is the marble itself, so no dark fringe is left
-    to show, and no pixel is pure black for the game's black key to cut away."""
-    H, W = rgb.shape[:2]
-    marble = marble_under(H, W, px, py, d, rows)
-    return 1.0 - (1.0 - marble) * (1.0 - np.clip(rgb, 0, 1))
 
 
 # the piece colours of the game, used for accents

@@ -29,7 +29,6 @@ struct Picture {
   int frameW, frameH;     // one frame
   int frames;             // frame count
   bool alpha;             // PNG with alpha (true) or JPEG without (false)
-  bool blackKeyed;        // frame edges must be pure black (keyed on black)
   bool onMarble = false;  // keyed on black but painted on the marble: no pixel pure black
 };
 
@@ -41,37 +40,37 @@ struct Sound {
 };
 
 const Picture kPictures[] = {
-    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, false, true},
-    {"Images/Star.png", 107, 107, 107, 107, 1, true, false},
-    {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true, false},
-    {"Images/Background-504x480.jpg", 504, 480, 504, 480, 1, false, false},
-    {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true, false},
-    {"Images/Brick-2.png", 48, 48, 48, 48, 1, true, false},
-    {"Images/Empty.png", 48, 48, 48, 48, 1, true, false},
-    {"Images/Icon.png", 128, 128, 128, 128, 1, true, false},  // the window icon
-    {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/3.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/4.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/5.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/6.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/7.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/8.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/9.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/10.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/11.png", 480, 420, 120, 140, 12, true, false},
-    {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true, false},
+    {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, true},
+    {"Images/Star.png", 107, 107, 107, 107, 1, true},
+    {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true},
+    {"Images/Background-504x480.jpg", 504, 480, 504, 480, 1, false},
+    {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true},
+    {"Images/Brick-2.png", 48, 48, 48, 48, 1, true},
+    {"Images/Empty.png", 48, 48, 48, 48, 1, true},
+    {"Images/Icon.png", 128, 128, 128, 128, 1, true},  // the window icon
+    {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/3.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/4.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/5.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/6.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/7.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/8.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/9.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/10.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/11.png", 480, 420, 120, 140, 12, true},
+    {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true},
 };
 
 // The pictures with text, German under these names; every other language has
 // them with "-<code>" before the extension, in the same sizes and grids.
 const Picture kTexted[] = {
-    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, false, true},
-    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, false, true},
-    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true, false},
-    {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false, false},
-    {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false, false},
+    {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
+    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true},
+    {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false},
+    {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false},
     {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
 };
 
@@ -155,26 +154,6 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
   const bool grid = p.width % p.frameW == 0 && p.height % p.frameH == 0 &&
                     (p.width / p.frameW) * (p.height / p.frameH) == p.frames;
   ok = ok && grid;
-  // black-keyed pictures: every pixel on the edge of every frame must be pure black
-  long edgeNonBlack = 0;
-  if (p.blackKeyed && ok) {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    if (rgb) {
-      SDL_LockSurface(rgb);
-      auto* px = static_cast<const unsigned char*>(rgb->pixels);
-      for (int y = 0; y < rgb->h; ++y)
-        for (int x = 0; x < rgb->w; ++x) {
-          const int fx = x % p.frameW, fy = y % p.frameH;
-          const bool edge = fx < 2 || fy < 2 || fx >= p.frameW - 2 || fy >= p.frameH - 2;
-          if (!edge) continue;
-          const unsigned char* c = px + y * rgb->pitch + x * 3;
-          if (c[0] | c[1] | c[2]) ++edgeNonBlack;
-        }
-      SDL_UnlockSurface(rgb);
-      SDL_FreeSurface(rgb);
-    }
-    ok = ok && edgeNonBlack == 0;
-  }
   // Pictures loaded under the black key that carry the marble they stand on:
   // a pure black pixel would be cut away as a hole.
   long pureBlack = 0;
@@ -195,8 +174,7 @@ void checkPicture(const std::filesystem::path& dir, const Picture& p) {
   }
   std::snprintf(buf, sizeof buf, "%s %dx%d %s, %d frames of %dx%d%s", formatOk ? (p.alpha ? "PNG" : "JPEG") : "WRONG FORMAT",
                 s->w, s->h, hasAlpha ? "with alpha" : "no alpha", p.frames, p.frameW, p.frameH,
-                p.blackKeyed ? (edgeNonBlack ? ", frame edges NOT black" : ", frame edges black")
-                : p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
+                p.onMarble ? (pureBlack ? ", pure black pixels cut away" : ", no pure black pixel") : "");
   report(ok, p.name, buf);
   SDL_FreeSurface(s);
 }
