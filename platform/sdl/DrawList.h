@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,17 +49,28 @@ private:
 // of the window's size: a frame that starts with it draws that texture and
 // only the rest of its list. Used only when the part begins by covering the
 // whole window, so the texture holds exactly what the window would.
+// A frame that changes only a little from one to the next (a bar growing by
+// a pixel now and then) is held whole instead: the frames after it draw the
+// texture and, clipped to the rectangle where they differ from it, their list.
 class StableLayer {
 public:
     void submit(SDL_Renderer* renderer, const DrawList& frame, const DrawList& previous);
+    // The frame on the screen was left there for one more present.
+    void frameKept() { ++kept_; }
+    // Frames drawn from a whole frame held, since the start.
+    int32_t patchedFrames() const { return patched_; }
 
 private:
     bool build(SDL_Renderer* renderer, const DrawList& frame, size_t count, int width, int height);
+    bool patch(SDL_Renderer* renderer, const DrawList& frame, int width, int height);
 
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     DrawList ops_;
+    bool whole_ = false;  // ops_ is a whole frame, not the first part of one
     size_t lastCommon_ = 0;
+    int32_t kept_ = 0;  // presents that kept the frame since the last one drawn
+    int32_t patched_ = 0;
 };
 
 }  // namespace plat::sdl

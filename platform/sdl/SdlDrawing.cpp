@@ -79,13 +79,16 @@ bool whole(float v) { return std::floor(v) == v; }
 
 // A whole opaque picture drawn untinted, unturned and enlarged or reduced
 // onto whole pixels is copied from its once-filtered scaled texture: the
-// same pixels for a fraction of the filtering. False when it does not apply.
+// same pixels for a fraction of the filtering. False when it does not apply,
+// and when the texture's own pixels already meet the screen's one to one (a
+// detailed picture at its scale): a copy would only hold the same pixels twice.
 bool drawScaledCopy(const Picture& picture, float x, float y) {
     auto& b = backend();
     const auto& d = b.draw;
+    const auto detail = static_cast<float>(picture.detail);
     if (b.drawEveryFrame || !picture.native->opaque || d.blend != Blend::Alpha || vertexColour().a != 255 ||
         d.red != 255 || d.green != 255 || d.blue != 255 || d.rotation != 0.0f || d.scaleX <= 0.0f ||
-        d.scaleY <= 0.0f || (d.scaleX == 1.0f && d.scaleY == 1.0f) || picture.frameWidth != picture.width ||
+        d.scaleY <= 0.0f || (d.scaleX == detail && d.scaleY == detail) || picture.frameWidth != picture.width ||
         picture.frameHeight != picture.height) {
         return false;
     }

@@ -6,14 +6,23 @@
 #include "platform/sdl/SdlState.h"
 #include "platform/sdl/Utf8.h"
 
+#include <chrono>
+
 namespace plat {
 
 namespace sdl {
+
+namespace {
+
+std::chrono::steady_clock::time_point pumpedAt;
+
+}  // namespace
 
 void processEvents() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     auto& b = backend();
     startControllers();
+    pumpedAt = std::chrono::steady_clock::now();
     SDL_PumpEvents();
     SDL_Event event;
     std::vector<int32_t> typed;
@@ -96,8 +105,11 @@ bool pointerButtonHeld(int32_t button) {
 int32_t wheelPosition() { return backend().wheel; }
 
 bool keyHeld(int32_t virtualKey) {
-    // Pumping here lets the game's "wait until released" loops see the release.
-    sdl::processEvents();
+    // Pumping here lets the game's "wait until released" loops see the
+    // release; the game asks for a dozen keys a frame, and a queue pumped
+    // less than half a millisecond ago is as current (each pump costs a few
+    // system calls). The waits rest a millisecond between asks.
+    if (std::chrono::steady_clock::now() - sdl::pumpedAt >= std::chrono::microseconds(500)) sdl::processEvents();
     if (backend().pad.holds(virtualKey)) return true;
     const uint8_t* keys = SDL_GetKeyboardState(nullptr);
     const auto held = [&](SDL_Scancode code) { return backend().keyTaps.held(code, keys[code] != 0); };

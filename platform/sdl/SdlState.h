@@ -91,6 +91,7 @@ struct Backend {
     int32_t redrawsOwed = 0;  // presents that render whatever their list holds
     bool drawEveryFrame = false;
     bool keptAFrame = false;  // reported once under QUILTO_TIMING=1
+    bool patchedAFrame = false;  // likewise
 };
 
 Backend& backend();

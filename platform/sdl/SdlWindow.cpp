@@ -195,11 +195,18 @@ void presentFrame() {
         b.shown = true;
         SDL_RenderPresent(b.renderer);
         if (first) sdl::timingMark("first-frame");
+        if (!b.patchedAFrame && b.layer.patchedFrames() > 0) {
+            b.patchedAFrame = true;
+            sdl::timingMark("first-patched-frame");
+        }
         if (b.redrawsOwed > 0) --b.redrawsOwed;
         if (b.drawEveryFrame) sdl::prepareFrameArea();  // its quads go to the renderer at once
-    } else if (b.renderer != nullptr && !b.keptAFrame) {
-        b.keptAFrame = true;
-        sdl::timingMark("first-kept-frame");
+    } else if (b.renderer != nullptr) {
+        b.layer.frameKept();
+        if (!b.keptAFrame) {
+            b.keptAFrame = true;
+            sdl::timingMark("first-kept-frame");
+        }
     }
     std::swap(b.frame, b.onScreen);
     b.frame.reset();

@@ -5,13 +5,18 @@
 // growing upward, half transparent). Prints "ready" once many equal frames
 // have been presented and runs until asked to quit. still_frame.sh
 // screenshots it with and without the backend's shortcuts.
-//   still_frame OPAQUE_PICTURE
+// With "resting", a frame like a puzzle nobody touches instead: the picture
+// under everything, half-transparent tiles and two bars that grow by a
+// fraction of a pixel after every few equal frames, in corners apart, until
+// they stop; "ready" once they have stood still for a while.
+//   still_frame OPAQUE_PICTURE [resting]
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +69,38 @@ void drawRectangles() {
     }
 }
 
+// Every edge on whole pixels or off pixel centres, as the puzzle's are.
+void drawResting(const plat::Picture& opaque, int32_t frame) {
+    plat::useTurn(0.0f);
+    plat::useOpacity(1.0f);
+    plat::useColour(255, 255, 255);
+    plat::useZoom(2.0f, 2.0f);
+    plat::drawPicture(opaque, -100.0f, -60.0f);
+    plat::useZoom(1.0f, 1.0f);
+    for (int32_t k = 0; k < 48; ++k) {
+        plat::useColour(static_cast<uint8_t>(60 + k * 4), 200, static_cast<uint8_t>(250 - k * 3));
+        plat::useOpacity(k % 3 == 0 ? 0.5f : 1.0f);
+        plat::fillRect(static_cast<float>(24 + (k % 8) * 60), static_cast<float>(40 + (k / 8) * 70), 50.0f, 52.0f);
+    }
+    plat::useOpacity(1.0f);
+    plat::useColour(255, 255, 255);
+    plat::drawPicture(opaque, 380.0f, 300.0f);
+    // Four equal frames, then a step; still from step 40 on.
+    const float grown = static_cast<float>(std::min(frame / 5, 40)) * 1.37f;
+    plat::useColour(255, 90, 0);
+    plat::fillRect(470.0f, 500.0f, 30.0f, -grown);
+    plat::useOpacity(0.6f);
+    plat::useColour(0, 90, 255);
+    plat::useZoom(1.5f, 1.5f);
+    plat::fillRect(12.0f, 6.0f, 20.0f, grown / 3.0f);
+    plat::useZoom(1.0f, 1.0f);
+    // Over the second bar: the patch must lay it down again as well.
+    plat::useOpacity(0.7f);
+    plat::useColour(255, 255, 255);
+    plat::useZoom(0.25f, 0.25f);
+    plat::drawPicture(opaque, 30.0f, 20.0f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +118,17 @@ int main(int argc, char** argv) {
     if (!opaque) {
         std::fprintf(stderr, "still_frame: cannot load %s\n", argv[1]);
         return 1;
+    }
+    if (argc > 2 && std::string_view(argv[2]) == "resting") {
+        for (int32_t frame = 0; frame < 60 * 60 && !plat::takeQuitRequest(); ++frame) {
+            drawResting(*opaque, frame);
+            plat::presentFrame();
+            if (frame == 260) {
+                std::printf("ready\n");
+                std::fflush(stdout);
+            }
+        }
+        return 0;
     }
     for (int32_t frame = 0; frame < 60 * 60 && !plat::takeQuitRequest(); ++frame) {
         drawPictures(*opaque);
