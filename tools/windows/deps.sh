@@ -6,6 +6,7 @@
 #     include/SDL2, include/ogg, include/vorbis
 #     lib: SDL2's import and CMake/pkg-config files, static ogg/vorbis/vorbisfile
 #     bin: SDL2.dll, SDL2_image.dll, SDL2_mixer.dll
+#     lib: static GoogleTest, for the test programs
 # A package is rebuilt only when its Debian version changes.
 # Usage: tools/windows/deps.sh   (QUILTO_WINDOWS_PREFIX overrides the prefix)
 set -euo pipefail
@@ -99,6 +100,19 @@ build() {
     echo "$ver" >"$stamp"
 }
 
+# What a fresh Debian 12 lacks for this: the -posix cross compilers, the
+# build tools, dpkg-source for unpacking, and GoogleTest's sources.
+need=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
+      dpkg-dev googletest)
+missing=()
+for p in "${need[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "deps: installing ${missing[*]}"
+    as_root apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 ensure_sources
 
 # Static: the game links libvorbisfile into quilto.exe, so only SDL's DLLs ship.
@@ -114,5 +128,19 @@ build libsdl2-mixer -DBUILD_SHARED_LIBS=ON -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_
       -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF \
       -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
       -DSDL2MIXER_CMD=OFF
+
+# GoogleTest from Debian's installed sources, for the test programs under Wine.
+gtest_ver=$(dpkg-query -W -f='${Version}' googletest 2>/dev/null) ||
+    { echo "deps: package googletest is not installed" >&2; exit 1; }
+if [ "$(cat "$prefix/.built-googletest" 2>/dev/null)" != "$gtest_ver" ]; then
+    echo "deps: building googletest $gtest_ver"
+    rm -rf "${work:?}/googletest"
+    { cmake -S /usr/src/googletest -B "$work/googletest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DQUILTO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF &&
+      cmake --build "$work/googletest" -j "$(nproc)" && cmake --install "$work/googletest"; } \
+        >"$work/googletest.log" 2>&1 || { tail -n 30 "$work/googletest.log" >&2; exit 1; }
+    echo "$gtest_ver" >"$prefix/.built-googletest"
+fi
 
 echo "deps: Windows libraries ready in $prefix"
