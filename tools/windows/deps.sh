@@ -120,7 +120,9 @@ build libogg -DBUILD_SHARED_LIBS=OFF -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
 build libvorbis -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF
 build libsdl2 -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL_TESTS=OFF
 # Only what the game reads: PNG pictures through the built-in stb decoder.
-build libsdl2-image -DBUILD_SHARED_LIBS=ON -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+# "Vendored" with every outside format off builds nothing extra; it keeps the
+# installed CMake file from asking for libpng and libjpeg, which stb replaces.
+build libsdl2-image -DBUILD_SHARED_LIBS=ON -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=ON \
       -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
       -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
 # Only WAV chunks are played through the mixer; Ogg goes through stb_vorbis.
