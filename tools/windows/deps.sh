@@ -7,6 +7,7 @@
 #     lib: SDL2's import and CMake/pkg-config files, static ogg/vorbis/vorbisfile
 #     bin: SDL2.dll, SDL2_image.dll, SDL2_mixer.dll
 #     lib: static GoogleTest, for the test programs
+#     share/licenses: each library's licence
 # A package is rebuilt only when its Debian version changes.
 # Usage: tools/windows/deps.sh   (QUILTO_WINDOWS_PREFIX overrides the prefix)
 set -euo pipefail
@@ -87,6 +88,10 @@ build() {
     dir=$(fetch "$pkg")
     ver=$(version_of "$pkg")
     stamp=$prefix/.built-$pkg
+    # The Windows zip ships the static libraries' licences beside the game.
+    if [ -f "$dir/COPYING" ]; then
+        install -D -m 644 "$dir/COPYING" "$prefix/share/licenses/$pkg/COPYING"
+    fi
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$ver" ]; then return; fi
     echo "deps: building $pkg $ver"
     rm -rf "${work:?}/$pkg"
