@@ -10,12 +10,6 @@ set(winout ${CMAKE_BINARY_DIR}/packaging/windows)
 # console of a shell that started it, for --help and --version).
 set_target_properties(quilto PROPERTIES WIN32_EXECUTABLE ON)
 
-# The C and C++ runtimes and the thread library linked in, so that only SDL's
-# DLLs ship beside the program; every later program (the tests) too, so that
-# Wine finds all they need.
-target_link_options(quilto PRIVATE -static)
-add_link_options(-static)
-
 # The static Ogg decoder: libvorbisfile needs libvorbis, and both need libogg,
 # each after the one that uses it.
 find_library(QUILTO_VORBIS_LIBRARY vorbis REQUIRED)

@@ -4,6 +4,7 @@
 #include "platform/common/DocumentUrl.h"
 #include "platform/common/LocaleNames.h"
 #include "platform/common/MediaInfo.h"
+#include "platform/common/PosixFolders.h"
 #include "platform/common/RandomScript.h"
 #include "platform/headless/control.h"
 
@@ -453,6 +454,12 @@ std::string environment(std::string_view variable) {
 std::string homeFolder() {
     const std::string home = environment("HOME");
     return home.empty() ? machine().accountHome : home;
+}
+
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+
+std::vector<std::string> temporaryFolders() {
+    return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
 }
 
 std::vector<std::string> preferredLanguages() {

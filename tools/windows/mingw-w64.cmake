@@ -7,6 +7,9 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# The C and C++ runtimes and the thread library linked into every program, so
+# that only SDL's DLLs ship beside the game and the tests need no others.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 if(NOT QUILTO_WINDOWS_PREFIX)
   if(DEFINED ENV{QUILTO_WINDOWS_PREFIX})
