@@ -9,7 +9,9 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # The C and C++ runtimes and the thread library linked into every program, so
 # that only SDL's DLLs ship beside the game and the tests need no others.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The stack protector and checked string calls live in MinGW's libssp, which
+# the compiler adds to the link only when given the protector flag there too.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
 
 if(NOT QUILTO_WINDOWS_PREFIX)
   if(DEFINED ENV{QUILTO_WINDOWS_PREFIX})
