@@ -6,9 +6,9 @@
 #include "effects/TMacDockImitat_Horizontal.h"
 #include "input/TRectMouseInteraction.h"
 #include "support/Fixture.h"
+#include "support/PosixOnly.h"
 #include "tests/app/GameDriver.h"
 
-#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -136,7 +136,7 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
     const auto asDirectory = [&] { std::filesystem::create_directories(config()); };
     const auto asFifo = [&] {
         std::filesystem::create_directories(config().parent_path());
-        ASSERT_EQ(::mkfifo(config().c_str(), 0600), 0);
+        ASSERT_TRUE(makeFifo(config()));
     };
     const auto asZeroes = [&] {
         std::filesystem::create_directories(config().parent_path());
@@ -156,6 +156,8 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
         {"no value", asNoKey}};
     for (const auto& [name, make] : kinds) {
         SCOPED_TRACE(name);
+        const bool posixOnly = std::string_view(name) == "fifo" || std::string_view(name) == "link to /dev/zero";
+        if (skipPosixOnlyRow(posixOnly, name, "Windows has no FIFOs and no /dev/zero")) continue;
         hl::reset();
         resetGlobals();
         hl::setEnvironment("HOME", home.string());
