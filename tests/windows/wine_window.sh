@@ -16,6 +16,12 @@ need_asset Images/NewTitle.jpg
 TOLERANCE=${WINE_WINDOW_TOLERANCE:-4}
 TITLE=693x190+143+280
 SETTINGS="0 0 1 5 4"  # no music or sounds (Xvfb has no sound card), level 5
+OLD=946684800         # 2000-01-01: a settings file dated later was written by the game
+
+written() {  # $1: settings file, $2: who wrote it
+    [ -f "$1" ] || fail "$2: no settings file at $1"
+    [ "$(stat -c %Y "$1")" -gt "$OLD" ] || fail "$2: the settings file was not written on closing"
+}
 
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
 shot() { "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"; }
@@ -47,9 +53,11 @@ run_flow() {
 
 # ---- Linux: the picture and the settings to compare with
 fresh_home $SETTINGS
+touch -d "@$OLD" "$HOME_DIR/.Quilto.ini"
 start_game
 run_flow linux
 [ "$GAME_RC" = 0 ] || fail "linux: exit status $GAME_RC"
+written "$HOME_DIR/.Quilto.ini" linux
 linux_settings=$(settings_bytes)
 echo "linux: settings after closing: $linux_settings"
 
@@ -67,11 +75,12 @@ profile=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}
 [ -d "$profile" ] || fail "no profile folder $profile in the Wine prefix"
 ini=$profile/.Quilto.ini
 for b in $SETTINGS; do printf "\\x$(printf %02x "$b")"; done >"$ini"
+touch -d "@$OLD" "$ini"
 setsid env --default-signal=INT,QUIT "$WINE_RUN" "$EXE" </dev/null >>"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 run_flow windows
 [ "$GAME_RC" = 0 ] || fail "windows: exit status $GAME_RC"
-[ -f "$ini" ] || fail "windows: no settings file at $ini"
+written "$ini" windows
 windows_settings=$(od -An -v -tu1 "$ini" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')
 echo "windows: settings after closing: $windows_settings"
 [ "$windows_settings" = "$linux_settings" ] ||
