@@ -9,7 +9,8 @@
 #     lib: static GoogleTest, for the test programs
 #     share/licenses: each library's licence
 # A package is rebuilt only when its Debian version changes.
-# Usage: tools/windows/deps.sh   (QUILTO_WINDOWS_PREFIX overrides the prefix)
+# Usage: tools/windows/deps.sh [--test]   (QUILTO_WINDOWS_PREFIX overrides the prefix)
+# --test: also Wine, which runs the Windows tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64.cmake
@@ -100,7 +101,7 @@ build() {
           -DCMAKE_BUILD_TYPE=Release "$@" >"$work/$pkg.log" 2>&1 ||
         { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
     cmake --build "$work/$pkg" -j "$(nproc)" >>"$work/$pkg.log" 2>&1 &&
-        cmake --install "$work/$pkg" >>"$work/$pkg.log" 2>&1 ||
+        cmake --install "$work/$pkg" --strip >>"$work/$pkg.log" 2>&1 ||
         { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
     echo "$ver" >"$stamp"
 }
@@ -109,6 +110,7 @@ build() {
 # build tools, dpkg-source for unpacking, and GoogleTest's sources.
 need=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
       dpkg-dev googletest)
+[ "${1:-}" = "--test" ] && need+=(wine wine64)
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
