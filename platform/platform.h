@@ -213,6 +213,11 @@ void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();
 std::string environment(std::string_view variable);  // empty when unset
+// Lets the standard output and error reach the console the program was
+// started from when it has none of its own (a Windows program without a
+// console window); where they reach it already, or go to a file or a pipe,
+// they are left alone.
+void useStartingConsole();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
 // entry; on Windows the user's profile folder. Empty when there is none.

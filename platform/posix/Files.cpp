@@ -1,6 +1,7 @@
 // POSIX file access shared by both backends. Writes never follow a link a
 // stranger may have planted: new files are created exclusively and moved
 // into place by rename.
+#include "platform/common/AbsolutePath.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 
@@ -146,6 +147,8 @@ bool makeFolders(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool detail::isAbsolutePath(std::string_view path) { return path.starts_with('/'); }
 
 std::string currentDirectory() {
     std::array<char, PATH_MAX> buffer{};

@@ -3,6 +3,7 @@
 // a stranger may have planted: new files are created exclusively without
 // following reparse points, and moved into place by a rename that replaces
 // the name itself (a folder or junction there makes the save fail instead).
+#include "platform/common/AbsolutePath.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 #include "platform/windows/WideText.h"
@@ -199,6 +200,12 @@ bool makeFolders(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) { return DeleteFileW(windows::widePath(path).c_str()) != 0; }
+
+bool detail::isAbsolutePath(std::string_view path) {
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return true;
+    const bool letter = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path[1] == ':' && isSeparator(path[2]);
+}
 
 std::string currentDirectory() {
     const DWORD size = GetCurrentDirectoryW(0, nullptr);

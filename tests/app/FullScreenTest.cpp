@@ -117,7 +117,7 @@ TEST_F(FullScreenTest, TheSizeIconInFullScreenGivesBackTheWindowAsItWas) {
 TEST_F(FullScreenTest, TheNextStartOpensInFullScreenFromTheFirstFrame) {
     hl::setEnvironment("XDG_CONFIG_HOME", (home / "elsewhere").string());
     std::filesystem::create_directories(home / "elsewhere/quilto");
-    std::ofstream(home / "elsewhere/quilto/settings.conf") << "fullscreen=1\n";
+    std::ofstream(home / "elsewhere/quilto/settings.conf", std::ios::binary) << "fullscreen=1\n";
     game.check([] {
         expectFullScreen();
         EXPECT_EQ(WindowScale, 1.0f);
@@ -157,7 +157,7 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
     for (const auto& [name, make] : kinds) {
         SCOPED_TRACE(name);
         const bool posixOnly = std::string_view(name) == "fifo" || std::string_view(name) == "link to /dev/zero";
-        if (skipPosixOnlyRow(posixOnly, name, "Windows has no FIFOs and no /dev/zero")) continue;
+        if (skipRow(!PosixSystem && posixOnly, name, "Windows has no FIFOs and no /dev/zero")) continue;
         hl::reset();
         resetGlobals();
         hl::setEnvironment("HOME", home.string());

@@ -67,7 +67,8 @@ TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const bool posixOnly = c.path == Path::Fifo || c.path == Path::LinkToDevZero;
-        if (skipPosixOnlyRow(posixOnly, c.what, "Windows has no FIFOs and no /dev/zero")) continue;
+        if (skipRow(!PosixSystem && posixOnly, c.what, "Windows has no FIFOs and no /dev/zero")) continue;
+        if (skipRow(c.path == Path::LinkToFile && !symlinksWork(), c.what, NoSymlinks)) continue;
         resetGlobals();
         ini_file_name = (home / ".Quilto.ini").string();
         BflyNr = 7;
@@ -136,6 +137,7 @@ TEST_F(IniFileTest, AnUnwritableDirectoryIsSilentlyIgnored) {
 }
 
 TEST_F(IniFileTest, AWrittenLinkIsReplacedNotWrittenThrough) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
     const auto victim = home / "victim";
     writeBytes(victim.string(), {42});
     std::filesystem::create_symlink(victim, ini_file_name);

@@ -110,7 +110,8 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
     writeFile(victim);
     for (const auto& c : cases) {
         const auto path = home / c.name;
-        if (skipPosixOnlyRow(c.kind == Kind::Fifo, c.name.c_str(), "Windows has no FIFOs")) continue;
+        if (skipRow(!PosixSystem && c.kind == Kind::Fifo, c.name.c_str(), "Windows has no FIFOs")) continue;
+        if (skipRow(c.kind == Kind::Link && !symlinksWork(), c.name.c_str(), NoSymlinks)) continue;
         switch (c.kind) {
             case Kind::File: writeFile(path); break;
             case Kind::OtherOwner:
@@ -130,6 +131,7 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
         SCOPED_TRACE(c.name);
         if (c.kind == Kind::OtherOwner && !runsAsRoot()) continue;
         if (c.kind == Kind::Fifo && !PosixSystem) continue;
+        if (c.kind == Kind::Link && !symlinksWork()) continue;
         EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(victim));
