@@ -35,10 +35,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=quilto-$version-win64
 stage=$(mktemp -d "${TMPDIR:-/tmp}/quilto-zip.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
-cmake --install "$build" --prefix "$stage/$name" >/dev/null
-# The same sources give the same zip: every file dated at the last commit,
-# entries in a fixed order, no owner or extra fields.
+# The same sources give the same zip: the program's header (strip dates it)
+# and every file dated at the last commit, entries in a fixed order, no owner
+# or extra fields.
 stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+SOURCE_DATE_EPOCH=$stamp cmake --install "$build" --prefix "$stage/$name" >/dev/null
 find "$stage/$name" -exec touch -h -d "@$stamp" {} +
 rm -f "$out/$name.zip"
 (cd "$stage" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -D -@ "$out/$name.zip")

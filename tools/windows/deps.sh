@@ -100,7 +100,10 @@ build() {
           -DQUILTO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
           -DCMAKE_BUILD_TYPE=Release "$@" >"$work/$pkg.log" 2>&1 ||
         { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
+    # strip dates the DLLs it rewrites: with the package's own date, the
+    # same sources give the same files.
     cmake --build "$work/$pkg" -j "$(nproc)" >>"$work/$pkg.log" 2>&1 &&
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/debian/changelog" -STimestamp) \
         cmake --install "$work/$pkg" --strip >>"$work/$pkg.log" 2>&1 ||
         { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
     echo "$ver" >"$stamp"

@@ -11,7 +11,9 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # that only SDL's DLLs ship beside the game and the tests need no others.
 # The stack protector and checked string calls live in MinGW's libssp, which
 # the compiler adds to the link only when given the protector flag there too.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
+# No link time in the PE header, so that the same sources give the same files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong -Wl,--no-insert-timestamp")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
 
 if(NOT QUILTO_WINDOWS_PREFIX)
   if(DEFINED ENV{QUILTO_WINDOWS_PREFIX})
