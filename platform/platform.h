@@ -2,7 +2,8 @@
 // and nothing of the windowing, audio or input libraries. Two backends define
 // these functions: platform/sdl (the game) and platform/headless (the tests);
 // the linker picks one. Files, randomness and arithmetic are the same for both
-// and live in platform/common.
+// and live in platform/common, with what differs between the systems in
+// platform/posix and platform/windows (platform/sdl/<system> for the SDL backend).
 #pragma once
 
 #include <cstdint>

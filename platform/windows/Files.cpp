@@ -139,6 +139,10 @@ std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) { return writeNew(path, bytes, false); }
 
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
+    // The player marked it not to be changed; Windows refuses to replace it
+    // too, though Wine would.
+    const DWORD attributes = GetFileAttributesW(windows::widePath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
     for (int32_t attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = detail::freshSibling(path, GetCurrentProcessId(), attempt);
         if (!writeNew(temporary, bytes, true)) {
@@ -146,7 +150,7 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
             return false;
         }
         // Unlike rename() here, this replaces a file already there (never a
-        // folder, a junction or a read-only file).
+        // folder or a junction), and a link by itself.
         if (MoveFileExW(windows::widePath(temporary).c_str(), windows::widePath(path).c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return true;

@@ -35,7 +35,8 @@ BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view te
     }
     const std::string titleText(title);
     const std::string bodyText(text);
-    const SDL_MessageBoxData box{kindFlag(kind), backend().window, titleText.c_str(), bodyText.c_str(),
+    // SDL lays the buttons out right to left on Windows unless told.
+    const SDL_MessageBoxData box{kindFlag(kind) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, backend().window, titleText.c_str(), bodyText.c_str(),
                                  static_cast<int>(data.size()), data.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) return {BoxAnswer::Outcome::Failed};

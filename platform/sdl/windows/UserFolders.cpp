@@ -1,6 +1,7 @@
 // The user's folders from the shell, and the languages from the system's list
 // of preferred languages. Nothing here reads the environment: a program
 // started from a shortcut has no HOME, LANG or TMPDIR.
+#include "platform/common/LocaleNames.h"
 #include "platform/platform.h"
 #include "platform/windows/WideText.h"
 
@@ -47,15 +48,13 @@ std::string configFolder() { return knownFolder(FOLDERID_RoamingAppData); }
 std::vector<std::string> temporaryFolders() { return {temporaryFolder(), homeFolder()}; }
 
 std::vector<std::string> preferredLanguages() {
-    std::vector<std::string> names;
+    std::vector<detail::SystemLocale> system;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> held(locales, &SDL_free);
     for (const SDL_Locale* locale = locales; locale != nullptr && locale->language != nullptr; ++locale) {
-        std::string name = locale->language;
-        if (locale->country != nullptr && *locale->country != '\0') name += std::string("_") + locale->country;
-        names.push_back(std::move(name));
+        system.push_back({locale->language, locale->country != nullptr ? locale->country : ""});
     }
-    return names;
+    return detail::namesOfSystemLocales(system);
 }
 
 }  // namespace plat
