@@ -34,5 +34,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and the asset checks run the Windows programs under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+# Tests and the asset checks run the Windows programs under Wine, finding
+# SDL's DLLs in the prefix this build was configured with.
+set(CMAKE_CROSSCOMPILING_EMULATOR env "QUILTO_WINDOWS_PREFIX=${QUILTO_WINDOWS_PREFIX}"
+    "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
