@@ -82,7 +82,9 @@ fetch() {
     echo "$dir"
 }
 
-# Builds a CMake project from a source package into the prefix, once per version.
+# Builds a CMake project from a source package into the prefix, once per
+# version. Source paths the libraries keep (for their error messages) are
+# written relative to the package, not to this cache.
 build() {
     local pkg=$1; shift
     local dir ver stamp
@@ -98,7 +100,8 @@ build() {
     rm -rf "${work:?}/$pkg"
     cmake -S "$dir" -B "$work/$pkg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
           -DQUILTO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
-          -DCMAKE_BUILD_TYPE=Release "$@" >"$work/$pkg.log" 2>&1 ||
+          -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=-ffile-prefix-map=$dir=$pkg" \
+          "$@" >"$work/$pkg.log" 2>&1 ||
         { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
     # strip dates the DLLs it rewrites: with the package's own date, the
     # same sources give the same files.
