@@ -3,10 +3,10 @@
 # source packages (apt-get source), never from another copy, and installs them
 # into the prefix the toolchain file looks in:
 #   ${XDG_CACHE_HOME:-~/.cache}/quilto-windows/prefix
-#     include/SDL2, include/ogg, include/vorbis
-#     lib: SDL2's import and CMake/pkg-config files, static ogg/vorbis/vorbisfile
+#     include: SDL2, ogg, vorbis, gtest, gmock
 #     bin: SDL2.dll, SDL2_image.dll, SDL2_mixer.dll
-#     lib: static GoogleTest, for the test programs
+#     lib: the three SDL import libraries and libSDL2main.a; static libogg,
+#          libvorbis, libvorbisfile and GoogleTest; lib/cmake and lib/pkgconfig
 #     share/licenses: each library's licence
 # A package is rebuilt only when its Debian version changes.
 # Usage: tools/windows/deps.sh [--test]   (QUILTO_WINDOWS_PREFIX overrides the prefix)
