@@ -67,7 +67,10 @@ export WINEDEBUG=-all
 build_dir=$(dirname "$EXE")
 while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
 export WINEPREFIX=$build_dir/wine-prefix
-# A Wine server left from tests without a display would give this window none.
+# The game must start the Wine server: the first program of a server sets the
+# screen every later one sees, and a test program without a display would
+# leave Wine's null screen of 1024x768. The tests before this one are done
+# (it runs alone); their server ends a few seconds after them.
 wineserver -w 2>/dev/null || true
 profile=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}
 # The prefix is created on first use; a quick program run does that here.

@@ -37,7 +37,6 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
         flock 9
         if [ ! -f "$WINEPREFIX/.ready" ]; then
             WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= wine wineboot -i >/dev/null 2>&1
-            wineserver -w
             touch "$WINEPREFIX/.ready"
         fi
     ) 9>"$WINEPREFIX.lock"
