@@ -1,6 +1,7 @@
 #include "app/ConfigFile.h"
 
 #include "app/Globals.h"
+#include "platform/platform.h"
 
 #include <string_view>
 
@@ -27,13 +28,8 @@ bool wellFormed(std::string_view text) {
 }  // namespace
 
 std::string ConfigFilePath() {
-    std::string base = plat::environment("XDG_CONFIG_HOME");
-    if (!base.starts_with('/')) {
-        const std::string home = plat::environment("HOME");
-        if (home.empty()) return {};
-        base = home + "/.config";
-    }
-    return base + "/quilto/settings.conf";
+    const std::string base = plat::configFolder();
+    return base.empty() ? std::string{} : base + "/quilto/settings.conf";
 }
 
 void ReadConfigFile() {

@@ -1,11 +1,12 @@
 // Our own settings beside the five-byte file, which keeps its format: a few
-// "key=value" lines at $XDG_CONFIG_HOME/quilto/settings.conf
-// (~/.config/quilto/ when the variable is unset or not an absolute path).
+// "key=value" lines at quilto/settings.conf in the system's folder for
+// programs' settings (plat::configFolder: ~/.config or XDG_CONFIG_HOME on
+// POSIX systems, the roaming application data on Windows).
 #pragma once
 
 #include <string>
 
-// The path for the environment in force; empty without any home.
+// The path for the environment in force; empty without any settings folder.
 std::string ConfigFilePath();
 // FullScreenWanted from the file; a missing, foreign or damaged file leaves it 0.
 void ReadConfigFile();

@@ -3,8 +3,8 @@
 #include "app/Edition.h"
 #include "platform/platform.h"
 
-#include <array>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -59,8 +59,8 @@ std::string randomSuffix() {
 }
 
 std::string getTempDir(const UniqueSuffix& suffix) {
-    const std::array<std::string, 5> candidates{plat::environment("TMPDIR"), "/tmp", "/var/tmp",
-                                                plat::environment("HOME"), plat::currentDirectory()};
+    std::vector<std::string> candidates = plat::temporaryFolders();
+    candidates.push_back(plat::currentDirectory());
     for (std::string d : candidates) {
         if (!isDirectory(d) || d.find('~') != std::string::npos) continue;
         if (d.back() != '/' && d.back() != '\\') d += '/';

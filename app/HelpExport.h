@@ -16,7 +16,8 @@
 using UniqueSuffix = std::function<std::string()>;
 std::string randomSuffix();
 
-// The first of $TMPDIR, /tmp, /var/tmp, $HOME and the current directory that
+// The first of the system's temporary folders (plat::temporaryFolders: $TMPDIR,
+// /tmp, /var/tmp, $HOME on POSIX systems) and the current directory that
 // is a directory without "~" in its name and in which a new file could just
 // be created; always ending in "/" or "\", or "" when none qualifies.
 std::string getTempDir(const UniqueSuffix& suffix = randomSuffix);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 #include <string_view>
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (const auto answer = AnswerCommandLine(arguments, LanguageOfEnvironment())) {
+        plat::useStartingConsole();
         std::fputs(answer->out.c_str(), stdout);
         std::fputs(answer->err.c_str(), stderr);
         return answer->exitCode;

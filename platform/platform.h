@@ -2,7 +2,8 @@
 // and nothing of the windowing, audio or input libraries. Two backends define
 // these functions: platform/sdl (the game) and platform/headless (the tests);
 // the linker picks one. Files, randomness and arithmetic are the same for both
-// and live in platform/common.
+// and live in platform/common, with what differs between the systems in
+// platform/posix and platform/windows (platform/sdl/<system> for the SDL backend).
 #pragma once
 
 #include <cstdint>
@@ -213,13 +214,28 @@ void atProgramEnd(std::function<void()> hook);
 // Runs the end hooks, last registered first, then ends the process.
 [[noreturn]] void endProgram();
 std::string environment(std::string_view variable);  // empty when unset
-// The user's home folder: HOME when set and not empty, else the home directory
-// of the user's passwd entry; empty when there is neither.
+// Lets the standard output and error reach the console the program was
+// started from when it has none of its own (a Windows program without a
+// console window); where they reach it already, or go to a file or a pipe,
+// they are left alone.
+void useStartingConsole();
+// The folder of the five-byte settings file. On POSIX systems the user's home:
+// HOME when set and not empty, else the home directory of the user's passwd
+// entry; on Windows the user's profile folder. Empty when there is none.
 std::string homeFolder();
+// The folder under which programs keep their own settings: on POSIX systems
+// XDG_CONFIG_HOME when it is an absolute path, else HOME + "/.config"; on
+// Windows the user's roaming application data folder. Empty when there is none.
+std::string configFolder();
+// Folders for temporary files, the most fitting first, each possibly missing
+// or not writable: on POSIX systems TMPDIR (empty when unset), /tmp, /var/tmp
+// and HOME; on Windows the user's temporary folder and the profile folder.
+std::vector<std::string> temporaryFolders();
 // The player's languages, most preferred first, as locale names ("pt_BR",
 // "de", "en_GB.UTF-8"); empty for none (the C or POSIX locale, or nothing
 // set). On POSIX systems the GNU rule over LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG; which names the game has texts for is the game's business.
+// LANG; on Windows the user's preferred languages in the system's order.
+// Which names the game has texts for is the game's business.
 std::vector<std::string> preferredLanguages();
 
 // ---------------------------------------------------------------- built-in files

@@ -2,7 +2,8 @@
 # Set up, build (warnings are errors) and run the whole test suite twice: as
 # the game ships, and built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (in build-sanitize), where a leak, an overflow or undefined behaviour fails
-# the test that met it.
+# the test that met it; then the Windows edition, cross-built and tested under
+# Wine (tools/windows/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build-test
@@ -19,3 +20,7 @@ LSAN_OPTIONS=suppressions=$PWD/tools/sanitizers/leaks.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LD_PRELOAD=$PWD/build-sanitize/keep_gl_drivers.so \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+# Last: its window test compares with build-test's game, and it must not load
+# the machine while the Linux end-to-end tests time their windows.
+tools/windows/test.sh build-test

@@ -32,4 +32,13 @@ std::vector<std::string> languagesOfLocale(std::string_view language, std::strin
     return names;
 }
 
+std::vector<std::string> namesOfSystemLocales(std::span<const SystemLocale> locales) {
+    std::vector<std::string> names;
+    for (const SystemLocale& locale : locales) {
+        if (locale.language.empty()) continue;
+        names.push_back(locale.country.empty() ? locale.language : locale.language + "_" + locale.country);
+    }
+    return names;
+}
+
 }  // namespace plat::detail

@@ -5,6 +5,7 @@
 // separated by colons, empty entries skipped.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,4 +13,14 @@
 namespace plat::detail {
 std::vector<std::string> languagesOfLocale(std::string_view language, std::string_view lcAll,
                                            std::string_view lcMessages, std::string_view lang);
+
+// One entry of a system's list of preferred languages, as SDL reports it:
+// "pt" and "BR", or a language without a country.
+struct SystemLocale {
+    std::string language;
+    std::string country;
+};
+// The entries as locale names ("pt_BR", "de") in the system's order; entries
+// without a language are dropped.
+std::vector<std::string> namesOfSystemLocales(std::span<const SystemLocale> locales);
 }  // namespace plat::detail

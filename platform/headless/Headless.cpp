@@ -4,6 +4,7 @@
 #include "platform/common/DocumentUrl.h"
 #include "platform/common/LocaleNames.h"
 #include "platform/common/MediaInfo.h"
+#include "platform/common/PosixFolders.h"
 #include "platform/common/RandomScript.h"
 #include "platform/headless/control.h"
 
@@ -47,6 +48,7 @@ struct Machine {
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
     std::string accountHome;
+    std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
@@ -150,6 +152,9 @@ void setEnvironment(const std::string& variable, const std::string& value) {
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
 void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
+void setSystemLocales(std::optional<std::vector<detail::SystemLocale>> locales) {
+    machine().systemLocales = std::move(locales);
+}
 void answerYesNo(std::vector<bool> answers) { machine().answers.assign(answers.begin(), answers.end()); }
 const std::vector<Question>& questionsAsked() { return machine().questions; }
 const std::vector<std::string>& documentsOpened() { return machine().documents; }
@@ -455,7 +460,14 @@ std::string homeFolder() {
     return home.empty() ? machine().accountHome : home;
 }
 
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+
+std::vector<std::string> temporaryFolders() {
+    return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
+}
+
 std::vector<std::string> preferredLanguages() {
+    if (machine().systemLocales) return detail::namesOfSystemLocales(*machine().systemLocales);
     return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
                                      environment("LANG"));
 }

@@ -3,12 +3,14 @@
 // scripted answers of the system. Only tests include this header.
 #pragma once
 
+#include "platform/common/LocaleNames.h"
 #include "platform/common/PadTranslator.h"
 #include "platform/platform.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -73,8 +75,9 @@ struct SoundCall {
 };
 
 // Back to a fresh machine: clock at `clockOrigin`, no window, empty logs,
-// no input, no end hooks, empty environment, no account home, desktop 1080 high, every
-// yes/no answered no, documents open fine, frame budget 100000, random seeded with 0.
+// no input, no end hooks, empty environment, no account home, no system list
+// of languages, desktop 1080 high, every yes/no answered no, documents open
+// fine, frame budget 100000, random seeded with 0.
 void reset(int32_t clockOrigin = 1000);
 
 // ---- clock: each present moves it on by the 16/17 ms schedule
@@ -127,6 +130,10 @@ void unsetEnvironment(const std::string& variable);
 // The home directory of the user's passwd entry, which homeFolder() falls
 // back on without HOME; "" (as after reset) for an entry without one.
 void setAccountHome(const std::string& folder);
+// The system's list of preferred languages, as Windows keeps it: while set,
+// preferredLanguages() gives these as the Windows backend gives SDL's list,
+// and the environment's locale variables count for nothing.
+void setSystemLocales(std::optional<std::vector<detail::SystemLocale>> locales);
 void answerYesNo(std::vector<bool> answers);  // consumed in order, then no
 struct Question {
     std::string text;

@@ -51,7 +51,7 @@ bool bind(void* library, const char* name, Function& function) {
 
 // Kept loaded to the end: chunks may be freed as late as the game's globals.
 bool loadMixer() {
-    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    void* library = SDL_LoadObject(sdl::mixerLibraryName());
     if (library == nullptr) return false;
     Mixer m;
     const bool bound = bind(library, "Mix_OpenAudio", m.openAudio) &&

@@ -6,6 +6,7 @@
 // SDL shows the box from a forked child on X11; that child never outlives
 // the game, however the game ends, and ends itself only by _exit: signals
 // and a lost display end it without the game's destructors or end hooks.
+// On Windows the box is shown in the game's own process.
 #pragma once
 
 #include <cstddef>

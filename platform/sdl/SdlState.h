@@ -103,6 +103,8 @@ bool ensureVideo();
 // request (DisplayWatch.cpp).
 void watchDisplay();
 bool takeHangUp();  // a hang-up came since the last call
+// The file name SDL_mixer is loaded by at the first sound (MixerLibrary.cpp).
+const char* mixerLibraryName();
 // Runs the end hooks, closes the audio and ends the process with `status`
 // without a word to the display, whose connection is gone (SdlSystem.cpp).
 [[noreturn]] void endProgramWithoutDisplay(int status);

@@ -1,6 +1,4 @@
-// Clock, the yes/no question, the end of the program, the environment and the
-// player's languages.
-#include "platform/common/LocaleNames.h"
+// Clock, the yes/no question, the end of the program and the environment.
 #include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
 
@@ -10,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-
-#include <unistd.h>
 
 namespace plat {
 
@@ -59,7 +55,7 @@ void sdl::endProgramWithoutDisplay(int status) {
     // No static destructors: the pictures' textures live in a context on the
     // lost display, and SDL would talk to it once more on the way out.
     std::fflush(nullptr);
-    _exit(status);
+    std::_Exit(status);
 }
 
 void endProgram() {
@@ -79,11 +75,6 @@ void endProgram() {
 std::string environment(std::string_view variable) {
     const char* value = std::getenv(std::string(variable).c_str());
     return value != nullptr ? value : "";
-}
-
-std::vector<std::string> preferredLanguages() {
-    return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
-                                     environment("LANG"));
 }
 
 }  // namespace plat

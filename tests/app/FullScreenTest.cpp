@@ -6,9 +6,9 @@
 #include "effects/TMacDockImitat_Horizontal.h"
 #include "input/TRectMouseInteraction.h"
 #include "support/Fixture.h"
+#include "support/PosixOnly.h"
 #include "tests/app/GameDriver.h"
 
-#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -117,7 +117,7 @@ TEST_F(FullScreenTest, TheSizeIconInFullScreenGivesBackTheWindowAsItWas) {
 TEST_F(FullScreenTest, TheNextStartOpensInFullScreenFromTheFirstFrame) {
     hl::setEnvironment("XDG_CONFIG_HOME", (home / "elsewhere").string());
     std::filesystem::create_directories(home / "elsewhere/quilto");
-    std::ofstream(home / "elsewhere/quilto/settings.conf") << "fullscreen=1\n";
+    std::ofstream(home / "elsewhere/quilto/settings.conf", std::ios::binary) << "fullscreen=1\n";
     game.check([] {
         expectFullScreen();
         EXPECT_EQ(WindowScale, 1.0f);
@@ -136,7 +136,7 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
     const auto asDirectory = [&] { std::filesystem::create_directories(config()); };
     const auto asFifo = [&] {
         std::filesystem::create_directories(config().parent_path());
-        ASSERT_EQ(::mkfifo(config().c_str(), 0600), 0);
+        ASSERT_TRUE(makeFifo(config()));
     };
     const auto asZeroes = [&] {
         std::filesystem::create_directories(config().parent_path());
@@ -156,6 +156,8 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
         {"no value", asNoKey}};
     for (const auto& [name, make] : kinds) {
         SCOPED_TRACE(name);
+        const bool posixOnly = std::string_view(name) == "fifo" || std::string_view(name) == "link to /dev/zero";
+        if (skipRow(!PosixSystem && posixOnly, name, "Windows has no FIFOs and no /dev/zero")) continue;
         hl::reset();
         resetGlobals();
         hl::setEnvironment("HOME", home.string());

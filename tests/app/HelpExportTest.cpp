@@ -3,6 +3,7 @@
 #include "app/Edition.h"
 
 #include "support/Fixture.h"
+#include "support/PosixOnly.h"
 
 #include <deque>
 #include <fstream>
@@ -85,6 +86,7 @@ TEST_F(HelpExportTest, CandidatesFollowTheTmpdirRules) {
 }
 
 TEST_F(HelpExportTest, ALinkPlantedAtTheProbeNameIsNeverWrittenThrough) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
     setEnvironment("TMPDIR", tmp.string());
     fs::create_symlink(victim, tmp / "filewritingtestguessed");
     fs::create_symlink(victim, tmp / "filewritingtest");  // the old fixed name
@@ -100,12 +102,13 @@ TEST_F(HelpExportTest, TheManualIsWrittenOpenedAndReplacedOnEveryExport) {
     ExportHelp();
     EXPECT_EQ(contents(tmp / "Quilto-Referenz.html"), Manual);
     ASSERT_EQ(documentsOpened().size(), 2u);
-    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz.html");
+    EXPECT_EQ(documentsOpened()[0], plat::fileUrl(tmp.string() + "/Quilto-Referenz.html"));
     EXPECT_EQ(documentsOpened()[1], documentsOpened()[0]);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator{}), 1);
 }
 
 TEST_F(HelpExportTest, PlantedLinksAtTheDocumentNamesAreReplacedNotFollowed) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
     setEnvironment("TMPDIR", tmp.string());
     fs::create_symlink(victim, tmp / "Quilto-Referenz.html");
     fs::create_symlink(victim, tmp / "Quilto-Referenz-taken.html");
@@ -116,7 +119,7 @@ TEST_F(HelpExportTest, PlantedLinksAtTheDocumentNamesAreReplacedNotFollowed) {
     EXPECT_TRUE(fs::is_symlink(tmp / "Quilto-Referenz-taken.html"));
     EXPECT_FALSE(fs::exists(tmp / "Quilto-Referenz-free.html"));
     ASSERT_EQ(documentsOpened().size(), 1u);
-    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz.html");
+    EXPECT_EQ(documentsOpened()[0], plat::fileUrl(tmp.string() + "/Quilto-Referenz.html"));
 }
 
 TEST_F(HelpExportTest, WhenTheRenameIsRefusedTheUniqueCopyIsOpened) {
@@ -125,7 +128,7 @@ TEST_F(HelpExportTest, WhenTheRenameIsRefusedTheUniqueCopyIsOpened) {
     ExportHelp(scripted({"probe", "copy"}));
     EXPECT_EQ(contents(tmp / "Quilto-Referenz-copy.html"), Manual);
     ASSERT_EQ(documentsOpened().size(), 1u);
-    EXPECT_EQ(documentsOpened()[0], "file://" + tmp.string() + "/Quilto-Referenz-copy.html");
+    EXPECT_EQ(documentsOpened()[0], plat::fileUrl(tmp.string() + "/Quilto-Referenz-copy.html"));
 }
 
 // Each edition exports its own manual under its own name, and its own name
@@ -153,25 +156,25 @@ TEST_F(HelpExportTest, EachLanguageExportsItsOwnManualUnderItsOwnName) {
         EXPECT_EQ(contents(tmp / c.name), c.text);
         EXPECT_FALSE(fs::exists(tmp / c.other));
         ASSERT_EQ(documentsOpened().size(), before + 1);
-        EXPECT_EQ(documentsOpened()[before], "file://" + tmp.string() + "/" + c.name);
+        EXPECT_EQ(documentsOpened()[before], plat::fileUrl(tmp.string() + "/" + c.name));
 
         fs::remove(tmp / c.name);
         fs::create_directories(tmp / c.name / "inside");
         ExportHelp(scripted({"probe", "copy"}));
         EXPECT_EQ(contents(tmp / c.copy), c.text);
         ASSERT_EQ(documentsOpened().size(), before + 2);
-        EXPECT_EQ(documentsOpened()[before + 1], "file://" + tmp.string() + "/" + c.copy);
+        EXPECT_EQ(documentsOpened()[before + 1], plat::fileUrl(tmp.string() + "/" + c.copy));
     }
 }
 
 TEST_F(HelpExportTest, TheOpenedUrlIsAbsoluteAndPercentEncoded) {
-    const fs::path odd = home / "mit Leer zeichen & ä";
+    const fs::path odd = home / fs::path(u8"mit Leer zeichen & ä");
     fs::create_directories(odd);
-    setEnvironment("TMPDIR", odd.string());
+    setEnvironment("TMPDIR", utf8Path(odd));
     ExportHelp();
     ASSERT_EQ(documentsOpened().size(), 1u);
     const std::string& url = documentsOpened()[0];
-    EXPECT_EQ(url, plat::fileUrl(odd.string() + "/Quilto-Referenz.html"));
+    EXPECT_EQ(url, plat::fileUrl(utf8Path(odd) + "/Quilto-Referenz.html"));
     EXPECT_NE(url.find("mit%20Leer%20zeichen%20%26%20%C3%A4/Quilto-Referenz.html"), std::string::npos) << url;
     EXPECT_EQ(url.find(' '), std::string::npos);
 }

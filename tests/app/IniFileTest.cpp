@@ -1,8 +1,8 @@
 #include "app/IniFile.h"
 
 #include "support/Fixture.h"
+#include "support/PosixOnly.h"
 
-#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -66,6 +66,9 @@ TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool posixOnly = c.path == Path::Fifo || c.path == Path::LinkToDevZero;
+        if (skipRow(!PosixSystem && posixOnly, c.what, "Windows has no FIFOs and no /dev/zero")) continue;
+        if (skipRow(c.path == Path::LinkToFile && !symlinksWork(), c.what, NoSymlinks)) continue;
         resetGlobals();
         ini_file_name = (home / ".Quilto.ini").string();
         BflyNr = 7;
@@ -79,7 +82,7 @@ TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
                 std::filesystem::create_symlink(home / "elsewhere", ini_file_name);
                 break;
             case Path::LinkToDevZero: std::filesystem::create_symlink("/dev/zero", ini_file_name); break;
-            case Path::Fifo: ASSERT_EQ(::mkfifo(ini_file_name.c_str(), 0600), 0); break;
+            case Path::Fifo: ASSERT_TRUE(makeFifo(ini_file_name)); break;
             case Path::Directory: std::filesystem::create_directory(ini_file_name); break;
         }
 
@@ -134,6 +137,7 @@ TEST_F(IniFileTest, AnUnwritableDirectoryIsSilentlyIgnored) {
 }
 
 TEST_F(IniFileTest, AWrittenLinkIsReplacedNotWrittenThrough) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
     const auto victim = home / "victim";
     writeBytes(victim.string(), {42});
     std::filesystem::create_symlink(victim, ini_file_name);

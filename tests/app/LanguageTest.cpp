@@ -118,3 +118,38 @@ TEST(LanguageTest, NamesMatchCataloguesByLanguageAndRegion) {
         EXPECT_EQ(MatchLanguage(c.preferred, c.shipped), c.expected) << shown;
     }
 }
+
+// Windows keeps no locale variables but a list of preferred languages, which
+// the backend reads through SDL; the game chooses from it by the same rule.
+TEST(LanguageTest, TheSystemsListOfPreferredLanguagesChoosesOnWindows) {
+    using Locales = std::vector<plat::detail::SystemLocale>;
+    struct Case {
+        Locales system;
+        const char* lang;  // LANG as well, which must count for nothing
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{"de", "DE"}}, "", "de"},
+        {{{"de", "AT"}}, "", "de"},  // a region we lack: the language alone
+        {{{"pt", "BR"}}, "", "pt_BR"},
+        {{{"pt", "PT"}}, "", "pt_BR"},  // another region of the one catalogue
+        {{{"pt", ""}}, "", "pt_BR"},
+        {{{"ja", "JP"}, {"fr", "CA"}, {"de", "DE"}}, "", "fr"},  // the first we have, in the system's order
+        {{{"en", "GB"}, {"de", "DE"}}, "", "en"},
+        {{{"", "US"}, {"nl", ""}}, "", "nl"},  // an entry without a language is none
+        {{{"zh", "TW"}}, "", "en"},
+        {{{"it", "IT"}}, "de_DE.UTF-8", "it"},
+        {{}, "de_DE.UTF-8", "en"},  // an empty list is no language, whatever LANG says
+    };
+    for (const auto& c : cases) {
+        hl::reset();
+        if (*c.lang) hl::setEnvironment("LANG", c.lang);
+        hl::setSystemLocales(c.system);
+        std::string shown;
+        for (const auto& locale : c.system) shown += locale.language + "_" + locale.country + " ";
+        EXPECT_EQ(LanguageOfEnvironment().code, c.expected) << shown << "LANG=" << c.lang;
+    }
+    hl::reset();
+    hl::setEnvironment("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(LanguageOfEnvironment().code, "de") << "without a system list the environment decides";
+}

@@ -237,7 +237,7 @@ TEST_F(StartUpTest, WithoutHomeTheSettingsLiveInTheAccountsHome) {
             out.write("\x00\x01\x00\x06\x05", 5);
         }
         runUntilFirstFrameAndClose();
-        EXPECT_EQ(ini_file_name, (account / ".Quilto.ini").string());
+        EXPECT_EQ(std::filesystem::path(ini_file_name), account / ".Quilto.ini");  // either separator on Windows
         EXPECT_EQ(BrickTotalCount, 6);  // read from there
         EXPECT_EQ(*plat::readFile(ini_file_name), (std::vector<uint8_t>{0, 1, 0, 6, 5}));
     }

@@ -1,24 +1,73 @@
 #include "platform/platform.h"
 
 #include "support/Fixture.h"
+#include "support/PosixOnly.h"
 
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <string>
 
 namespace {
 
+#ifdef _WIN32
+// A copy of this program, created suspended so it never gets to run; ended
+// at once unless `keep`, else left to the returned handle.
+std::pair<int64_t, HANDLE> suspendedCopy(bool keep) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = L"\"" + std::wstring(self) + L"\"";
+    if (!CreateProcessW(self, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                        &process)) {
+        return {-1, nullptr};
+    }
+    CloseHandle(process.hThread);
+    if (!keep) {
+        TerminateProcess(process.hProcess, 0);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hProcess);
+        process.hProcess = nullptr;
+    }
+    return {process.dwProcessId, process.hProcess};
+}
+
+int64_t endedPid() { return suspendedCopy(false).first; }
+int64_t ownPid() { return GetCurrentProcessId(); }
+struct Running {
+    std::pair<int64_t, HANDLE> copy = suspendedCopy(true);
+    ~Running() {
+        TerminateProcess(copy.second, 0);
+        CloseHandle(copy.second);
+    }
+    int64_t pid() const { return copy.first; }
+};
+// Giving a file to another user takes an administrator; the row is moot here.
+bool runsAsRoot() { return false; }
+void giveAway(const std::filesystem::path&) {}
+#else
 // The pid of a process that has ended and been reaped.
-pid_t endedPid() {
+int64_t endedPid() {
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     int status = 0;
     ::waitpid(child, &status, 0);
     return child;
 }
+int64_t ownPid() { return ::getpid(); }
+struct Running {
+    int64_t pid() const { return 1; }  // init runs as long as the system does
+};
+bool runsAsRoot() { return ::geteuid() == 0; }
+void giveAway(const std::filesystem::path& path) { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); }
+#endif
 
 void writeFile(const std::filesystem::path& path) { std::ofstream(path) << "12345"; }
 
@@ -34,12 +83,13 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
         bool removed;
     };
     const std::string ended = std::to_string(endedPid());
-    const std::string self = std::to_string(::getpid());
+    const std::string self = std::to_string(ownPid());
+    const Running running;
     const Case cases[] = {
         {".Quilto.ini.tmp" + ended + "-0", Kind::File, true},
         {".Quilto.ini.tmp" + ended + "-17", Kind::File, true},
         {".Quilto.ini.tmp" + self + "-0", Kind::File, false},  // this process still writes
-        {".Quilto.ini.tmp1-0", Kind::File, false},             // a process that runs
+        {".Quilto.ini.tmp" + std::to_string(running.pid()) + "-0", Kind::File, false},  // a process that runs
         {".Quilto.ini.tmp" + ended + "-1", Kind::Link, false},
         {".Quilto.ini.tmp" + ended + "-2", Kind::Directory, false},
         {".Quilto.ini.tmp" + ended + "-3", Kind::Fifo, false},
@@ -60,18 +110,18 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
     writeFile(victim);
     for (const auto& c : cases) {
         const auto path = home / c.name;
+        if (skipRow(!PosixSystem && c.kind == Kind::Fifo, c.name.c_str(), "Windows has no FIFOs")) continue;
+        if (skipRow(c.kind == Kind::Link && !symlinksWork(), c.name.c_str(), NoSymlinks)) continue;
         switch (c.kind) {
             case Kind::File: writeFile(path); break;
             case Kind::OtherOwner:
                 writeFile(path);
                 // Only root can give a file away; elsewhere the case is moot.
-                if (::geteuid() == 0) {
-                    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-                }
+                if (runsAsRoot()) giveAway(path);
                 break;
             case Kind::Link: std::filesystem::create_symlink(victim, path); break;
             case Kind::Directory: std::filesystem::create_directory(path); break;
-            case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+            case Kind::Fifo: ASSERT_TRUE(makeFifo(path)); break;
         }
     }
 
@@ -79,7 +129,9 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == Kind::OtherOwner && ::geteuid() != 0) continue;
+        if (c.kind == Kind::OtherOwner && !runsAsRoot()) continue;
+        if (c.kind == Kind::Fifo && !PosixSystem) continue;
+        if (c.kind == Kind::Link && !symlinksWork()) continue;
         EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(victim));

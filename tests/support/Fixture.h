@@ -10,6 +10,13 @@
 #include <filesystem>
 #include <string>
 
+// A path as the game spells paths: in UTF-8 (what path.string() gives only
+// on POSIX systems).
+inline std::string utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -253,8 +253,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::vector<std::string> codes{"en"};  // the language of the sources, then the translations
   codes.insert(codes.end(), argv + 2, argv + argc);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
     return 2;

@@ -1,12 +1,13 @@
 // POSIX file access shared by both backends. Writes never follow a link a
 // stranger may have planted: new files are created exclusively and moved
 // into place by rename.
+#include "platform/common/AbsolutePath.h"
+#include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,34 +30,6 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-constexpr std::string_view FreshMark = ".tmp";
-
-// A name beside `path` that no other file has: path + ".tmp" + pid + "-" + a counter.
-std::string freshSibling(const std::string& path, int attempt) {
-    return path + std::string(FreshMark) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-}
-
-// `text` as a number when it reads exactly as std::to_string writes one (so
-// "007" or "+7" is nobody's pid), else -1.
-int64_t plainNumber(std::string_view text) {
-    int64_t value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return -1;
-    return std::to_string(value) == text ? value : -1;
-}
-
-// The pid in a name freshSibling(base, …) gives, or -1 for any other name.
-int64_t writerOf(std::string_view name, std::string_view base) {
-    if (!name.starts_with(base)) return -1;
-    name.remove_prefix(base.size());
-    if (!name.starts_with(FreshMark)) return -1;
-    name.remove_prefix(FreshMark.size());
-    const size_t dash = name.find('-');
-    if (dash == std::string_view::npos || plainNumber(name.substr(dash + 1)) < 0) return -1;
-    const int64_t pid = plainNumber(name.substr(0, dash));
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid : -1;
 }
 
 // Reads from fd until its end or maxBytes; nullopt on a read error.
@@ -123,7 +96,7 @@ bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) {
 
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = freshSibling(path, attempt);
+        const std::string temporary = detail::freshSibling(path, ::getpid(), attempt);
         if (!writeNewFile(temporary, bytes)) {
             if (errno == EEXIST) continue;
             return false;
@@ -150,7 +123,7 @@ void removeStaleReplacements(const std::string& path) {
     // Every check is made on the entry itself inside the opened directory,
     // never through a link, and unlinkat removes a name, not what it names.
     while (const dirent* entry = ::readdir(listing)) {
-        const int64_t writer = writerOf(entry->d_name, base);
+        const int64_t writer = detail::writerOf(entry->d_name, base, std::numeric_limits<pid_t>::max());
         if (writer < 0 || stillRunning(writer)) continue;
         struct stat info {};
         if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -174,6 +147,8 @@ bool makeFolders(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool detail::isAbsolutePath(std::string_view path) { return path.starts_with('/'); }
 
 std::string currentDirectory() {
     std::array<char, PATH_MAX> buffer{};

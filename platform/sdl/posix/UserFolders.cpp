@@ -1,5 +1,8 @@
-// The user's home folder, for a game started without HOME (by a service
-// manager, cron or env -i) as much as from a desktop.
+// The user's folders and languages from the environment, with the passwd
+// entry's home for a game started without HOME (by a service manager, cron or
+// env -i) as much as from a desktop.
+#include "platform/common/LocaleNames.h"
+#include "platform/common/PosixFolders.h"
 #include "platform/platform.h"
 
 #include <pwd.h>
@@ -27,6 +30,17 @@ std::string homeFolder() {
         if (error != 0 || found == nullptr || found->pw_dir == nullptr) return {};
         return found->pw_dir;
     }
+}
+
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+
+std::vector<std::string> temporaryFolders() {
+    return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
+}
+
+std::vector<std::string> preferredLanguages() {
+    return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+                                     environment("LANG"));
 }
 
 }  // namespace plat

@@ -1,0 +1,8 @@
+#include "platform/platform.h"
+
+namespace plat {
+
+// A POSIX program writes to the terminal it was started from as it is.
+void useStartingConsole() {}
+
+}  // namespace plat
