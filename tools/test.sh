@@ -12,14 +12,26 @@ tools/setup.sh --test build-sanitize -DQUILTO_BENCH=OFF \
     "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
 cc -shared -fPIC -O2 -Wall -Wextra -Werror -o build-sanitize/keep_gl_drivers.so tools/sanitizers/keep_gl_drivers.c
 
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
-# Sequential with the first run: each keeps its end-to-end tests to itself.
+# The two suites at once, each in its own log, printed whole when both are done:
+# every end-to-end test has its own Xvfb, and each suite still runs its own
+# end-to-end tests one at a time, so at most two windows are driven together.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+ctest --test-dir build-test --output-on-failure -j "$(nproc)" </dev/null >"$logs/play" 2>&1 &
+play=$!
 # The preloaded helper is plain code, so ASan must accept coming after it.
 ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 \
 LSAN_OPTIONS=suppressions=$PWD/tools/sanitizers/leaks.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LD_PRELOAD=$PWD/build-sanitize/keep_gl_drivers.so \
-    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" </dev/null >"$logs/sanitize" 2>&1 &
+sanitized=$!
+status=0
+wait "$play" || status=1
+wait "$sanitized" || status=1
+echo "== build-test"; cat "$logs/play"
+echo "== build-sanitize"; cat "$logs/sanitize"
+[ "$status" = 0 ] || exit 1
 
 # Last: its window test compares with build-test's game, and it must not load
 # the machine while the Linux end-to-end tests time their windows.
