@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlModalBox.h"
 
+#include "platform/sdl/SdlBoxData.h"
+
 #include "platform/sdl/SdlState.h"
 
 #include <pthread.h>
@@ -129,31 +131,13 @@ private:
     std::array<struct sigaction, Signals.size()> saved_{};
 };
 
-uint32_t kindFlag(BoxKind kind) {
-    switch (kind) {
-        case BoxKind::Warning: return SDL_MESSAGEBOX_WARNING;
-        case BoxKind::Error: return SDL_MESSAGEBOX_ERROR;
-        default: return SDL_MESSAGEBOX_INFORMATION;
-    }
-}
-
 }  // namespace
 
 bool inBoxChild() { return boxChild; }
 
 BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view text,
                        std::span<const BoxButton> buttons) {
-    std::vector<SDL_MessageBoxButtonData> data;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        uint32_t flags = 0;
-        if (buttons[i].onReturn) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (buttons[i].onEscape) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        data.push_back({flags, static_cast<int>(i), buttons[i].label.c_str()});
-    }
-    const std::string titleText(title);
-    const std::string bodyText(text);
-    const SDL_MessageBoxData box{kindFlag(kind), backend().window, titleText.c_str(), bodyText.c_str(),
-                                 static_cast<int>(data.size()), data.data(), nullptr};
+    const SdlBoxData data(kind, title, text, buttons, backend().window);
 
     int chosen = -1;
     int shown = -1;
@@ -166,13 +150,13 @@ BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view te
         {
             const SignalsCloseBox guard;
             showingBox = true;
-            shown = SDL_ShowMessageBox(&box, &chosen);
+            shown = SDL_ShowMessageBox(data.box(), &chosen);
             showingBox = false;
             shared->child.store(0);  // reaped by now: its number may be reused
         }
         terminated = shared->terminated.load();
     } else {
-        shown = SDL_ShowMessageBox(&box, &chosen);
+        shown = SDL_ShowMessageBox(data.box(), &chosen);
     }
 
     if (terminated) {
