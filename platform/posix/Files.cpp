@@ -2,6 +2,7 @@
 // stranger may have planted: new files are created exclusively and moved
 // into place by rename.
 #include "platform/common/AbsolutePath.h"
+#include "platform/common/DocumentUrl.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 
@@ -157,21 +158,8 @@ std::string currentDirectory() {
 }
 
 std::string fileUrl(const std::string& absolutePath) {
-    static constexpr char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
-    for (const char c : absolutePath) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
-                           (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_' ||
-                           b == '~' || b == '/';
-        if (plain) {
-            url += c;
-        } else {
-            url += '%';
-            url += hex[b >> 4];
-            url += hex[b & 15];
-        }
-    }
+    for (const char c : absolutePath) detail::appendUrlByte(url, c);
     return url;
 }
 

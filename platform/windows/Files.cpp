@@ -4,6 +4,7 @@
 // following reparse points, and moved into place by a rename that replaces
 // the name itself (a folder or junction there makes the save fail instead).
 #include "platform/common/AbsolutePath.h"
+#include "platform/common/DocumentUrl.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 #include "platform/windows/WideText.h"
@@ -222,23 +223,15 @@ std::string currentDirectory() {
 }
 
 std::string fileUrl(const std::string& absolutePath) {
-    // file:///C:/folder/file, every byte outside the unreserved set, '/' and
-    // the drive's ':' percent-encoded.
-    static constexpr char hex[] = "0123456789ABCDEF";
+    // file:///C:/folder/file, with the drive's ':' kept as it is.
     std::string url = "file://";
     const bool drive = absolutePath.size() >= 2 && absolutePath[1] == ':';
     if (drive) url += '/';
     for (size_t at = 0; at < absolutePath.size(); ++at) {
-        const char c = absolutePath[at] == '\\' ? '/' : absolutePath[at];
-        const auto b = static_cast<unsigned char>(c);
-        const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
-                           b == '.' || b == '_' || b == '~' || b == '/' || (drive && at == 1);
-        if (plain) {
-            url += c;
+        if (drive && at == 1) {
+            url += ':';
         } else {
-            url += '%';
-            url += hex[b >> 4];
-            url += hex[b & 15];
+            detail::appendUrlByte(url, absolutePath[at] == '\\' ? '/' : absolutePath[at]);
         }
     }
     return url;
