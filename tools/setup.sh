@@ -26,7 +26,7 @@ if [ "$want_tests" = 1 ]; then
                desktop-file-utils man-db file dpkg-dev openbox libnss-wrapper
                tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
                tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
-               python3-pil python3-numpy python3-scipy python3-cairo python3-fonttools optipng
+               python3-pil python3-numpy python3-scipy python3-cairo python3-fonttools optipng zopfli
                fonts-lobster fonts-dosis
                libglib2.0-bin debhelper lintian devscripts)
 fi

@@ -1,4 +1,5 @@
 """Shared helpers of the Quilto asset generator: paths, fonts, rendering and deterministic saving."""
+import concurrent.futures
 import io
 import os
 import subprocess
@@ -132,17 +133,45 @@ def to_u8(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
 
 
-def save_jpeg(rgb, path, quality=92):
+def save_jpeg(rgb, path, quality=92, detail=1, thin_colour_lines=False):
+    """At detail 1 full colour (4:4:4) at `quality`. At more detail a pixel is half as wide on the
+    screen: quality 88 there shows nothing that 92 does not, and colour at half the resolution
+    (4:2:0) is as fine on the screen as the plain set's full colour, except that thin saturated
+    lines pale (the plates' gold frames), so those keep full colour."""
     a = to_u8(rgb)
-    Image.fromarray(a, "RGB").save(path, "JPEG", quality=quality, subsampling=0, optimize=True)
+    subsampling = 0
+    if detail > 1:
+        quality, subsampling = 88, 0 if thin_colour_lines else 2
+    Image.fromarray(a, "RGB").save(path, "JPEG", quality=quality, subsampling=subsampling, optimize=True)
 
 
-def save_png_rgba(rgba, path):
+# zopflipng makes the PNGs at more detail 8 % smaller than optipng alone, at several seconds a
+# picture (six minutes of processor time for the set), so they run side by side while the
+# generator goes on; wait_for_pictures() waits for them.
+_squeezing = []
+_squeezer = concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1)
+
+
+def _squeeze(path):
+    subprocess.run(["zopflipng", "-y", "--filters=0meb", path, path + ".tmp"], check=True,
+                   stdout=subprocess.DEVNULL)
+    os.replace(path + ".tmp", path)
+
+
+def save_png_rgba(rgba, path, detail=1):
     """rgba float HxWx4 0..1, straight (not premultiplied) alpha. Fully transparent pixels are zeroed."""
     a = to_u8(rgba)
     a[a[:, :, 3] == 0] = 0
     Image.fromarray(a, "RGBA").save(path, "PNG", optimize=True)
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
+    if detail > 1:
+        _squeezing.append(_squeezer.submit(_squeeze, path))
+
+
+def wait_for_pictures():
+    """Waits for the PNGs still being recompressed; raises the first failure."""
+    while _squeezing:
+        _squeezing.pop(0).result()
 
 
 def premul_to_straight(rgb_p, alpha):

@@ -46,6 +46,7 @@ def main(argv):
         if name in wanted:
             print("generating", name, flush=True)
             mod.make_all()
+    common.wait_for_pictures()
 
 
 if __name__ == "__main__":

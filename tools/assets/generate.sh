@@ -4,7 +4,7 @@
 # Needs the Debian packages listed in tools/assets/README.md; uses Debian's /usr/bin/python3.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in /usr/bin/python3 optipng oggenc flite fluidsynth msgfmt; do
+for tool in /usr/bin/python3 optipng zopflipng oggenc flite fluidsynth msgfmt; do
   command -v "$tool" >/dev/null 2>&1 || { echo "generate.sh: $tool is missing (see tools/assets/README.md)" >&2; exit 1; }
 done
 for f in /usr/share/sounds/sf2/FluidR3_GM.sf2 /usr/share/fonts/opentype/lobster/lobster.otf \

@@ -81,7 +81,7 @@ def make_pause(lang, german, detail=1):
     rgb = rgb * edge_fade(h, w, 5 * detail, 12 * detail)[..., None]
     folder = IMAGES if detail == 1 else os.path.join(ASSETS, "%dx" % detail, "Images")
     os.makedirs(folder, exist_ok=True)
-    save_jpeg(on_marble(rgb, LEFT, TOP, detail), os.path.join(folder, "Pause%s.jpg" % lang.suffix))
+    save_jpeg(on_marble(rgb, LEFT, TOP, detail), os.path.join(folder, "Pause%s.jpg" % lang.suffix), detail=detail)
 
 
 def make_all():

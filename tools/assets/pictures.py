@@ -73,7 +73,7 @@ def make_title(d=1):
     fill = fill * (1 - rim[..., None] * 0.4) + rim[..., None] * 0.4
     rgb = rgb * (1 - inner[..., None]) + fill * inner[..., None]
     rgb = rgb * edge_fade(H, W, 4 * d, 16 * d)[..., None]
-    save_jpeg(on_marble(rgb, 143, 280, d), out_path("NewTitle.jpg", d))
+    save_jpeg(on_marble(rgb, 143, 280, d), out_path("NewTitle.jpg", d), detail=d)
 
 
 # ---------------------------------------------------------------- level titles
@@ -161,8 +161,8 @@ def make_level_titles(lang, german, d=1):
         fill = np.array([1.0, 1.0, 0.85]) * (1 - ty[..., None]) + np.array([1.0, 0.93, 0.45]) * ty[..., None]
         rgb = np.clip(g_rgb, 0, 1) * (1 - M[..., None]) + fill * M[..., None]
         hover[k * FH:(k + 1) * FH] = rgb * win
-    save_jpeg(on_marble(plain, 239, 564, d, 9), out_path("NewLevelTitles%s.jpg" % suffix, d))
-    save_jpeg(on_marble(hover, 239, 564, d, 9), out_path("NewLevelTitlesGlow%s.jpg" % suffix, d))
+    save_jpeg(on_marble(plain, 239, 564, d, 9), out_path("NewLevelTitles%s.jpg" % suffix, d), detail=d)
+    save_jpeg(on_marble(hover, 239, 564, d, 9), out_path("NewLevelTitlesGlow%s.jpg" % suffix, d), detail=d)
     return size
 
 
@@ -241,7 +241,7 @@ def make_star(d=1):
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, out_path("Star.png", d))
+    save_png_rgba(rgba, out_path("Star.png", d), d)
 
 
 # ---------------------------------------------------------------- background
@@ -298,7 +298,7 @@ def make_background(d=1, folder=""):
     rgb = rgb * (1 - 0.4 * r[..., None] ** 2)
     out = os.path.join(ASSETS, folder, "Images") if folder else IMAGES
     os.makedirs(out, exist_ok=True)
-    save_jpeg(np.clip(rgb, 0, 1), os.path.join(out, "Background-504x480.jpg"), quality=90)
+    save_jpeg(np.clip(rgb, 0, 1), os.path.join(out, "Background-504x480.jpg"), quality=90, detail=d)
 
 
 # ---------------------------------------------------------------- time track
@@ -370,7 +370,7 @@ def make_time_track(d=1):
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, out_path("TimeTrack.png", d))
+    save_png_rgba(rgba, out_path("TimeTrack.png", d), d)
 
 
 # ---------------------------------------------------------------- tiles
@@ -410,7 +410,7 @@ def make_brick(d=1):
     ctx.set_source(rg)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Brick-2.png", d))
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Brick-2.png", d), d)
 
 
 def make_empty(d=1):
@@ -428,7 +428,7 @@ def make_empty(d=1):
     ctx.set_source(g)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Empty.png", d))
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Empty.png", d), d)
 
 
 # ---------------------------------------------------------------- plates (JPEG, full rectangles)
@@ -500,7 +500,7 @@ def make_show_solution(lang, german, d=1):
     M = text_layer(lang(texts.SOLUTION), "lobster", W, H, W - 60, H - 26, 1, like=german(texts.SOLUTION),
                    code=lang.code, picture="NewShowSolution%s.jpg" % suffix, d=d)
     rgb = compose_text(rgb, M, (1.0, 0.95, 0.7), (1.0, 0.72, 0.2), (1.0, 0.7, 0.2), 0.35, d=d)
-    save_jpeg(rgb, out_path("NewShowSolution%s.jpg" % suffix, d), quality=93)
+    save_jpeg(rgb, out_path("NewShowSolution%s.jpg" % suffix, d), quality=93, detail=d, thin_colour_lines=True)
 
 
 def make_back_to_menu(lang, german, d=1):
@@ -517,7 +517,8 @@ def make_back_to_menu(lang, german, d=1):
         else:
             rgb = compose_text(rgb, M, (1.0, 1.0, 1.0), (0.75, 0.8, 0.95), d=d)
         out.append(rgb)
-    save_jpeg(np.vstack(out), out_path("Back_to_Menu%s.jpg" % suffix, d), quality=93)
+    save_jpeg(np.vstack(out), out_path("Back_to_Menu%s.jpg" % suffix, d), quality=93, detail=d,
+              thin_colour_lines=True)
 
 
 def make_texted(lang, d=1):
