@@ -171,8 +171,11 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
         pixels = detailed->bytes;
         picture->detail = detailed->detail;
     }
+    sdl::pictureDecodeStarts();
     picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
-        return sdl::decodePicture(span, mask);
+        SDL_Surface* surface = sdl::decodePicture(span, mask);
+        sdl::pictureDecoded(surface != nullptr ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0);
+        return surface;
     });
     return picture;
 }

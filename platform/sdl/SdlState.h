@@ -138,8 +138,12 @@ void timingMark(const char* event);
 // made next, instead of going back to the system (PictureMemory.cpp); from
 // releaseFreedMemory on it goes back, with what was held, and
 // pictureMemoryFreed gives back what freeing a picture's pixels left spare.
+// A decode is announced on the thread that asks for it and reported, with
+// its pixels' size, on the decoder when done.
 void holdFreedMemory();
 void releaseFreedMemory();
+void pictureDecodeStarts();
+void pictureDecoded(size_t bytes);
 void pictureMemoryFreed();
 // Closes the mixer (SdlAudio.cpp).
 void closeAudio();

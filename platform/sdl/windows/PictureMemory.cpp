@@ -5,6 +5,8 @@ namespace plat::sdl {
 
 void holdFreedMemory() {}
 void releaseFreedMemory() {}
+void pictureDecodeStarts() {}
+void pictureDecoded(size_t) {}
 void pictureMemoryFreed() {}
 
 }  // namespace plat::sdl
