@@ -4,7 +4,7 @@
 // code. Prints one line of figures:
 //   title_scene fps=… interval_p95_ms=… busy_mean_ms=… busy_p95_ms=… cpu_ms_per_frame=…
 // busy = the frame's own work: building it plus the present, without the
-// pacing sleep (reconstructed with the backend's own schedule).
+// pacing sleep (as the backend measured it).
 // QUILTO_BENCH_SCALE=s draws it at scale s (default 1) from that scale's picture set.
 #include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
@@ -15,7 +15,7 @@
 #include "effects/THiddenMacDock.h"
 #include "effects/TStarShower.h"
 #include "platform/platform.h"
-#include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/SdlState.h"
 #include "bench/FrameStats.h"
 
 #include <algorithm>
@@ -58,7 +58,6 @@ int main(int argc, char** argv) {
     for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
     auto shower = TStarShower::build(471, 4002, static_cast<int32_t>(300.0f * GlobalScale));
 
-    plat::sdl::FrameSchedule schedule;  // mirrors the backend's, to tell its sleep from its work
     FrameStats stats(seconds);
     for (bool measuring = true; measuring;) {
         const int64_t frameStart = nowMicros();
@@ -75,11 +74,9 @@ int main(int argc, char** argv) {
         DrawTitleBackdrop();
         DrawLevelTitle(false);
         DrawTitleEffects(shower);
-        const int64_t call = nowMicros();
-        const int64_t due = schedule.due(call);
         plat::presentFrame();
         const int64_t done = nowMicros();
-        measuring = stats.add((call - frameStart) + (done - std::max(due, call)), done);
+        measuring = stats.add(done - frameStart - plat::sdl::backend().pacingMicros, done);
     }
     stats.print("title_scene");
     return 0;

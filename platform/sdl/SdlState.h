@@ -50,6 +50,7 @@ struct Backend {
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
     int32_t presents = 0;
     FrameSchedule schedule;
+    int64_t pacingMicros = 0;  // how long the last present waited for its tick
     DrawState draw;
 
     bool audioTried = false;

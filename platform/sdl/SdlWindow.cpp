@@ -185,8 +185,10 @@ void presentFrame() {
     const auto since = [](Clock::time_point t) {
         return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
     };
-    const int64_t due = b.schedule.due(since(Clock::now()));
+    const int64_t asked = since(Clock::now());
+    const int64_t due = b.schedule.due(asked);
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
+    b.pacingMicros = std::max<int64_t>(0, since(Clock::now()) - asked);
     // An equal frame is left on the screen: no render, no swap, same pacing.
     if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
         if (!b.drawEveryFrame) sdl::prepareFrameArea();
