@@ -11,14 +11,39 @@ Usage: tools/assets/generate.sh            (everything)
                                             its pictures with text, manual and manual page, with the
                                             fit check; repeat --language for more)
 """
+import importlib
+import importlib.util
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 
+GROUPS = ["pictures", "pause", "icons", "butterflies", "sounds", "music", "manual", "manpage", "appicon", "contact"]
 TEXT_GROUPS = ["pictures", "pause", "icons", "manual", "manpage"]
+
+# What every run needs, and what only some groups need: a run of the pictures with text (as the
+# language test does) must not ask for the sound tools.
+NEEDS = {"tools": ["optipng", "zopflipng", "msgfmt"], "modules": ["fontTools"],
+         "files": ["/usr/share/fonts/opentype/lobster/lobster.otf",
+                   "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"]}
+GROUP_NEEDS = {
+    "sounds": {"tools": ["oggenc", "flite", "fluidsynth"], "files": ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]},
+    "music": {"tools": ["oggenc", "fluidsynth"], "files": ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]},
+    "contact": {"files": ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]},
+}
+
+
+def missing_for(groups):
+    needs = [NEEDS] + [GROUP_NEEDS[g] for g in groups if g in GROUP_NEEDS]
+    missing = []
+    for need in needs:
+        missing += [t for t in need.get("tools", []) if shutil.which(t) is None]
+        missing += ["python3-" + m.lower() for m in need.get("modules", []) if importlib.util.find_spec(m) is None]
+        missing += [f for f in need.get("files", []) if not os.path.isfile(f)]
+    return sorted(set(missing))
 
 
 def main(argv):
@@ -36,16 +61,15 @@ def main(argv):
         if unknown:
             sys.exit("generate: %s not in po/LINGUAS (add the code there first)" % " ".join(unknown))
         os.environ["QUILTO_LANGUAGES"] = " ".join(languages)
+    wanted = args or (TEXT_GROUPS if languages else GROUPS)
+    missing = missing_for(wanted)
+    if missing:
+        sys.exit("generate: %s missing (see tools/assets/README.md)" % ", ".join(missing))
     common.ensure_dirs()
-    import pictures, pause, icons, butterflies, sounds, music, manual, manpage, appicon, contact  # noqa: E401
-    groups = [("pictures", pictures), ("pause", pause), ("icons", icons), ("butterflies", butterflies),
-              ("sounds", sounds), ("music", music), ("manual", manual), ("manpage", manpage),
-              ("appicon", appicon), ("contact", contact)]
-    wanted = args or (TEXT_GROUPS if languages else [g for g, _ in groups])
-    for name, mod in groups:
+    for name in GROUPS:
         if name in wanted:
             print("generating", name, flush=True)
-            mod.make_all()
+            importlib.import_module(name).make_all()
     common.wait_for_pictures()
 
 

@@ -22,7 +22,7 @@ namespace {
 std::atomic<bool> holding = false;
 std::atomic<int32_t> decoding = 0;
 std::atomic<size_t> textureBytes = 0;
-constexpr int GlibcTrimDefault = 128 * 1024;
+constexpr int GlibcDefaultThreshold = 128 * 1024;  // glibc's own mmap and trim thresholds
 // Below glibc's largest block from the heap, which we set: a block that
 // large would be mapped apart and given back at once.
 constexpr size_t HeapBlockLimit = 32 * 1024 * 1024;
@@ -62,8 +62,8 @@ void releaseFreedMemory() {
 #ifdef __GLIBC__
     if (holding) {
         holding = false;
-        mallopt(M_MMAP_THRESHOLD, GlibcTrimDefault);
-        mallopt(M_TRIM_THRESHOLD, GlibcTrimDefault);
+        mallopt(M_MMAP_THRESHOLD, GlibcDefaultThreshold);
+        mallopt(M_TRIM_THRESHOLD, GlibcDefaultThreshold);
     }
     malloc_trim(0);
 #endif
