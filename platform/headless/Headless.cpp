@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace plat {
 
@@ -60,10 +61,15 @@ struct Machine {
     std::vector<Playback> playbacks;  // index + 1 is the playback id
 };
 
-Machine& machine() {
-    static Machine m;
+// A reset installs a whole new machine rather than assigning a temporary
+// one over the old: nothing of the old state is left half-moved, and hooks
+// that run while the old one is destroyed already see the fresh one.
+std::unique_ptr<Machine>& machineSlot() {
+    static auto m = std::make_unique<Machine>();
     return m;
 }
+
+Machine& machine() { return *machineSlot(); }
 
 void record(CallKind kind) {
     DrawCall call = machine().state;
@@ -103,7 +109,7 @@ Playback* playbackOf(Channel channel) {
 }  // namespace
 
 void reset(int32_t clockOrigin) {
-    machine() = Machine{};
+    machineSlot() = std::make_unique<Machine>();
     machine().clock = clockOrigin;
     plat::detail::clearRandomScripts();
     plat::detail::removeSalt();

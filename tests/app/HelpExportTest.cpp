@@ -232,7 +232,9 @@ TEST_F(HelpExportTest, TheBoxNamesTheCopyWhenTheRenameIsRefused) {
     plat::headless::openDocumentsAs(plat::OpenResult::NoOpener);
     ExportHelp(scripted({"probe", "copy"}));
     ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
-    EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with("\n" + tmp.string() + "/Quilto-Referenz-copy.html"));
+    std::string copyLine = "\n";
+    copyLine += tmp.string() + "/Quilto-Referenz-copy.html";
+    EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with(copyLine));
 }
 
 // Whatever the locale's encoding, the box gets the whole text in UTF-8: the
