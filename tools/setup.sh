@@ -18,11 +18,12 @@ build=${1:-build}
 # desktop entry; appstream: its rules let msgfmt translate the metainfo.
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream)
 if [ "$want_tests" = 1 ]; then
+    # clang: a second compiler builds the game and the headless tests.
     # tesseract and its language data read the pictures' texts back from the
     # window; locales holds the sources localedef builds test locales from;
     # python3-polib checks the catalogues; the generator's packages run its
     # fit check over every language.
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
+    packages+=(clang libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
                desktop-file-utils man-db file dpkg-dev openbox libnss-wrapper
                tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
                tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
