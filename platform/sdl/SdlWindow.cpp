@@ -177,10 +177,7 @@ void clearFrame() {
 
 void presentFrame() {
     auto& b = backend();
-    if (b.presents == 1) {
-        sdl::timingMark("loaded");
-        sdl::releaseFreedMemory();
-    }
+    if (b.presents == 1) sdl::timingMark("loaded");
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point t) {
         return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
