@@ -6,6 +6,7 @@
 // platform/posix and platform/windows (platform/sdl/<system> for the SDL backend).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -289,7 +290,11 @@ float randomReal(float a, float b);       // [a, b)
 
 // ---------------------------------------------------------------- arithmetic (common)
 
-float sinDeg(float degrees);
-float cosDeg(float degrees);
+// Sine and cosine of degrees, worked out in double precision for float and
+// double alike, so a float caller rounds once, at the end.
+template <std::floating_point T>
+T sinDeg(T degrees);
+template <std::floating_point T>
+T cosDeg(T degrees);
 
 }  // namespace plat
