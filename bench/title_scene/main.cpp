@@ -9,6 +9,7 @@
 #include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/Menu.h"
 #include "app/PictureSet.h"
 #include "effects/TBfly.h"
@@ -40,8 +41,7 @@ int main(int argc, char** argv) {
     LevelTitles = plat::loadPicture(CurrentEdition().levelTitles, 522, 104, 9);
     StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
     if (StarShowerImage) plat::centreHandle(*StarShowerImage);
-    HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(CurrentEdition().iconCaptions), true);
+    BuildIconBar(IconBarWidthAtStartUp);
     plat::nameWindow("Quilto title scene");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
