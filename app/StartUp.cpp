@@ -80,8 +80,6 @@ void QuiltoMain() {
     plat::nameWindow("Quilto");
     plat::useWindowIcon("incbin::Images/Icon.png");
     Action = std::make_shared<TAction>();
-    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
-    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     Bfly.assign(CntAllBfly, nullptr);
     screen_size = cell_size * cell_count;
 
@@ -116,8 +114,7 @@ void QuiltoMain() {
     HiddenMacDock->show(IconSlideMs, IconHoldMs);
     plat::presentFrame();
 
-    BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");
-    EmptyBrickImage = plat::loadPicture("incbin::Images/Empty.png");
+    LoadPiecePictures();
     Bricks.assign(static_cast<size_t>(BrickTotalCount), nullptr);
     {
         // Started before the music decodes, so it plays during the loading.
