@@ -1,7 +1,6 @@
 #include "app/Menu.h"
 
-#include "app/Edition.h"
-#include "app/FullScreen.h"
+#include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/IconBar.h"
 #include "app/ScreenFrame.h"
@@ -93,32 +92,35 @@ int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
     return chosen;
 }
 
+namespace {
+
+FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
+    DrawTitleBackdrop();
+    StartButton->update();
+    if (StartButton->activ != 0 || Action->Enter == 1) {
+        DrawLevelTitle(true);
+        if (StartButton->activ == 4 || Action->Enter == 1) {
+            startPuzzle();
+            return {.leave = true};
+        }
+    } else {
+        DrawLevelTitle(false);
+        if (Action->Escape == 1) {
+            WaitUntilReleased({plat::key::Escape});
+            AskToQuit();
+        }
+    }
+    const int32_t chosen = DrawTitleEffects(shower);
+    plat::presentFrame();
+    const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
+    if (asked >= 0) PerformIcon(asked);
+    return {};
+}
+
+}  // namespace
+
 void Menu() {
     const std::shared_ptr<TStarShower> shower = applyLevelRules();
-    for (;;) {
-        Action->update();
-        FollowFullScreenKeys();
-        DrawTitleBackdrop();
-        StartButton->update();
-        if (StartButton->activ != 0 || Action->Enter == 1) {
-            DrawLevelTitle(true);
-            if (StartButton->activ == 4 || Action->Enter == 1) {
-                startPuzzle();
-                return;
-            }
-        } else {
-            DrawLevelTitle(false);
-            if (Action->Escape == 1) {
-                WaitUntilReleased({plat::key::Escape});
-                AskToQuit();
-            }
-        }
-        const int32_t chosen = DrawTitleEffects(shower);
-        plat::presentFrame();
-        const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
-        if (asked >= 0) PerformIcon(asked);
-        plat::useColour(255, 255, 255);
-        KeepMusicPlaying();
-        if (Action->Close == 1) plat::endProgram();
+    while (FrameStep([&] { return titleFrame(shower); })) {
     }
 }

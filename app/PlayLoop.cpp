@@ -1,6 +1,6 @@
 #include "app/PlayLoop.h"
 
-#include "app/FullScreen.h"
+#include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/KeyboardPlay.h"
 #include "app/Menu.h"
@@ -34,44 +34,43 @@ void drawTimeBar() {
 }  // namespace
 
 void PlayLoopFrame() {
-    Action->update();
-    FollowFullScreenKeys();
-    // The frame that ends a pause belongs to it: its Enter or Space resumes and
-    // must not also pick up or turn a piece.
-    const bool wasPaused = Pause->Activ == 1;
-    const bool paused = Pause->update() == 1;
-    if (!paused && !wasPaused) keyboard().update();
-    DrawBackground();
-    drawTimeBar();
-    if (paused) {
-        Pause->draw();
-    } else {
-        DrawTargetShape();
-        DrawPiecesAndDragPreview();
-        keyboard().draw();
-        plat::useColour(255, 255, 255);
-        // A butterfly may empty its own slot; it finds the slot by Bflyidx.
-        for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
-            if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
-    }
-    plat::useTurn(0.0f);
-    plat::presentFrame();
-    plat::useColour(255, 255, 255);
-    // While paused only the pause's own keys count: music and sounds stay held.
-    if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
-    if (Won != 0) {
-        keyboard().forget();
-        Menu();  // returns once the next puzzle has started
-    }
-    // The menu's own snapshots decide, if it ran.
-    if (Action->Escape == 1) {
-        Pause->end();  // the solution has its music
-        keyboard().forget();
-        WaitUntilReleased({plat::key::Escape});
-        Show_Solution();
-    }
-    if (Pause->Activ == 0) KeepMusicPlaying();
-    if (Action->Close == 1) plat::endProgram();
+    FrameStep([] {
+        // The frame that ends a pause belongs to it: its Enter or Space resumes and
+        // must not also pick up or turn a piece.
+        const bool wasPaused = Pause->Activ == 1;
+        const bool paused = Pause->update() == 1;
+        if (!paused && !wasPaused) keyboard().update();
+        DrawBackground();
+        drawTimeBar();
+        if (paused) {
+            Pause->draw();
+        } else {
+            DrawTargetShape();
+            DrawPiecesAndDragPreview();
+            keyboard().draw();
+            plat::useColour(255, 255, 255);
+            // A butterfly may empty its own slot; it finds the slot by Bflyidx.
+            for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
+                if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
+        }
+        plat::useTurn(0.0f);
+        plat::presentFrame();
+        // While paused only the pause's own keys count: music and sounds stay held.
+        if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0)
+            PerformIcon(asked);
+        if (Won != 0) {
+            keyboard().forget();
+            Menu();  // returns once the next puzzle has started
+        }
+        // The menu's own snapshots decide, if it ran.
+        if (Action->Escape == 1) {
+            Pause->end();  // the solution has its music
+            keyboard().forget();
+            WaitUntilReleased({plat::key::Escape});
+            Show_Solution();
+        }
+        return FrameEnd{.music = Pause->Activ == 0};
+    });
 }
 
 void PlayLoop() {
