@@ -16,7 +16,7 @@ bool plain(const plat::KeyPress& p) { return !p.control && !p.alt; }
 bool withControl(const plat::KeyPress& p) { return p.control && !p.alt; }
 
 void restart() {
-    BrickTotalCount = 2;
+    BrickTotalCount = FirstLevel;
     BuildBrickCombination();
 }
 

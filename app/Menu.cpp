@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int32_t TopLevel = 10;
-constexpr int32_t FirstLevel = 2;
 
 int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 

@@ -31,47 +31,46 @@ void drawTimeBar() {
     DrawTimeBar(PlayRampColour(TimeLen));
 }
 
+FrameEnd playFrame() {
+    // The frame that ends a pause belongs to it: its Enter or Space resumes and
+    // must not also pick up or turn a piece.
+    const bool wasPaused = Pause->Activ == 1;
+    const bool paused = Pause->update() == 1;
+    if (!paused && !wasPaused) keyboard().update();
+    DrawBackground();
+    drawTimeBar();
+    if (paused) {
+        Pause->draw();
+    } else {
+        DrawTargetShape();
+        DrawPiecesAndDragPreview();
+        keyboard().draw();
+        plat::useColour(255, 255, 255);
+        // A butterfly may empty its own slot; it finds the slot by Bflyidx.
+        for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
+            if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
+    }
+    plat::useTurn(0.0f);
+    plat::presentFrame();
+    // While paused only the pause's own keys count: music and sounds stay held.
+    if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
+    if (Won != 0) {
+        keyboard().forget();
+        Menu();  // returns once the next puzzle has started
+    }
+    // The menu's own snapshots decide, if it ran.
+    if (Action->Escape == 1) {
+        Pause->end();  // the solution has its music
+        keyboard().forget();
+        WaitUntilReleased({plat::key::Escape});
+        Show_Solution();
+    }
+    return {.music = Pause->Activ == 0};
+}
+
 }  // namespace
 
-void PlayLoopFrame() {
-    FrameStep([] {
-        // The frame that ends a pause belongs to it: its Enter or Space resumes and
-        // must not also pick up or turn a piece.
-        const bool wasPaused = Pause->Activ == 1;
-        const bool paused = Pause->update() == 1;
-        if (!paused && !wasPaused) keyboard().update();
-        DrawBackground();
-        drawTimeBar();
-        if (paused) {
-            Pause->draw();
-        } else {
-            DrawTargetShape();
-            DrawPiecesAndDragPreview();
-            keyboard().draw();
-            plat::useColour(255, 255, 255);
-            // A butterfly may empty its own slot; it finds the slot by Bflyidx.
-            for (Bflyidx = 0; Bflyidx < CntAllBfly && Bflyidx < static_cast<int32_t>(Bfly.size()); ++Bflyidx)
-                if (const auto butterfly = Bfly[static_cast<size_t>(Bflyidx)]) butterfly->show();
-        }
-        plat::useTurn(0.0f);
-        plat::presentFrame();
-        // While paused only the pause's own keys count: music and sounds stay held.
-        if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0)
-            PerformIcon(asked);
-        if (Won != 0) {
-            keyboard().forget();
-            Menu();  // returns once the next puzzle has started
-        }
-        // The menu's own snapshots decide, if it ran.
-        if (Action->Escape == 1) {
-            Pause->end();  // the solution has its music
-            keyboard().forget();
-            WaitUntilReleased({plat::key::Escape});
-            Show_Solution();
-        }
-        return FrameEnd{.music = Pause->Activ == 0};
-    });
-}
+void PlayLoopFrame() { FrameStep(playFrame); }
 
 void PlayLoop() {
     for (;;) PlayLoopFrame();

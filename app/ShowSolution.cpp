@@ -71,7 +71,7 @@ void Show_Solution() {
         }
         if (const int32_t asked = ShortcutIcon(ShortcutScreen::Solution); asked == RestartIcon) {
             // The title then shows the first level: its level rules lower none below it.
-            BrickTotalCount = 2;
+            BrickTotalCount = FirstLevel;
             Menu();
             return {.leave = true};
         } else if (asked >= 0) {
