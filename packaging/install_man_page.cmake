@@ -5,7 +5,10 @@
 if(NOT IS_ABSOLUTE "${copyright}")
   set(copyright "${CMAKE_INSTALL_PREFIX}/${copyright}")
 endif()
-string(REPLACE "-" "\\-" copyright "${copyright}")  # roff's minus sign, as in the rest of the page
+# roff: minus signs for the hyphens, as in the rest of the page, and \% so
+# that the path is not hyphenated at the end of a line.
+string(REPLACE "-" "\\-" copyright "${copyright}")
+set(copyright "\\%${copyright}")
 file(READ "${page}" text)
 string(REPLACE "@QUILTO_COPYRIGHT_FILE@" "${copyright}" text "${text}")
 get_filename_component(staging "${page}" DIRECTORY)

@@ -79,8 +79,9 @@ summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$o
 grep -q '^100% tests passed, 0 tests failed' <<<"$summary" || fail "tests at build time: $summary"
 echo "ok    tests at build time: $summary"
 
-# The source package, unpacked as a user of it would, holds every tracked file.
-(cd "$out" && dpkg-source -x "first/quilto_$revision.dsc" extracted) >"$out/extract.log" 2>&1 ||
+# The source package, unpacked (without the .pc/ of applying its patches),
+# holds every tracked file.
+(cd "$out" && dpkg-source --skip-patches -x "first/quilto_$revision.dsc" extracted) >"$out/extract.log" 2>&1 ||
     { cat "$out/extract.log"; fail "dpkg-source -x"; }
 (cd "$out/extracted" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$out/source-files.txt"
 # Files deleted in the working tree are in the index but not in the commit.
@@ -154,7 +155,7 @@ registered=$(cat "$out"/root/usr/share/doc-base/* 2>/dev/null | sed -n 's|^Index
     fail "doc-base registers: $(tr '\n' ' ' <<<"$registered")"
 echo "ok    doc-base registers all ${#manuals[@]} manuals"
 for page in "$out"/root/usr/share/man/man6/quilto.6.gz "$out"/root/usr/share/man/*/man6/quilto.6.gz; do
-    zcat "$page" | grep -qF '\fI/usr/share/doc/quilto/copyright\fR' ||
+    zcat "$page" | grep -qF '\fI\%/usr/share/doc/quilto/copyright\fR' ||
         fail "${page#"$out/root"} does not name /usr/share/doc/quilto/copyright"
 done
 echo "ok    every man page names /usr/share/doc/quilto/copyright"
