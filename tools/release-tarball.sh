@@ -47,6 +47,6 @@ echo "$tarball"
 if [ "$debian" = 1 ]; then
     rm -rf "${out:?}/$name"
     tar -C "$out" -xf "$tarball"
-    git -C "$repo" archive --format=tar "$commit" -- ':(top)debian' | tar -C "$out/$name" -x
+    git -C "$repo" -c tar.umask=0022 archive --format=tar "$commit" -- ':(top)debian' | tar -C "$out/$name" -x
     echo "$out/$name"
 fi

@@ -180,7 +180,9 @@ sleep 1  # any time stamp taken from the clock would show
 mkdir "$out/second-folder"
 cp "$out/first/quilto_$revision.dsc" "$out/first/quilto_$revision.debian.tar.xz" "$out/second-folder/"
 cp "$out/again/$tarball" "$out/second-folder/quilto_$version.orig.tar.xz"
-(cd "$out/second-folder" && dpkg-source -x "quilto_$revision.dsc") >"$out/second-folder/extract.log" 2>&1 ||
+# dpkg-source -x gives the files the modes the umask allows, and they go into
+# the debian.tar.xz made again: unpacked under the usual umask.
+(umask 0022 && cd "$out/second-folder" && dpkg-source -x "quilto_$revision.dsc") >"$out/second-folder/extract.log" 2>&1 ||
     { cat "$out/second-folder/extract.log"; fail "dpkg-source -x in the second folder"; }
 (umask 0002 && export TZ=Asia/Kathmandu DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" &&
     build "$out/second-folder")
@@ -197,8 +199,11 @@ for pkg in quilto quilto-dbgsym; do
     fi
     echo "ok    $pkg built twice, byte-identical: sha256 $sum_a"
 done
-cmp -s "$out/first/quilto_$revision.debian.tar.xz" "$out/second-folder/quilto_$revision.debian.tar.xz" ||
+if ! cmp -s "$out/first/quilto_$revision.debian.tar.xz" "$out/second-folder/quilto_$revision.debian.tar.xz"; then
+    diff <(tar -tvJf "$out/first/quilto_$revision.debian.tar.xz") \
+         <(tar -tvJf "$out/second-folder/quilto_$revision.debian.tar.xz") | head -n 20
     fail "the source package's debian.tar.xz differs between the two builds"
+fi
 echo "ok    the source package built twice, byte-identical"
 
 if [ -z "$autopkgtest_pid" ]; then
