@@ -1,13 +1,14 @@
 #include "app/CommandLine.h"
 
 #include "app/Edition.h"
+#include "app/PuzzleCodeText.h"
 #include "app/Version.h"
 
-#include <algorithm>
 
 namespace {
 
-constexpr std::string_view UsageLine = "quilto [--help | --version]";
+constexpr std::string_view UsageLine = "quilto [--help | --version | --puzzle CODE]";
+constexpr std::string_view PuzzleOption = "--puzzle";
 
 std::string usageLine(const Language& language) {
     // Translators: the first line of --help and the last of an unknown option's answer; %s is
@@ -24,6 +25,17 @@ std::string usage(const Language& language) {
     // Translators: --help, beside the option's name.
     const std::string_view help = language.translated("command line", "show this help and exit");
     const std::string_view version = language.translated("command line", "show the version and exit");
+    // Translators: --help, beside "--puzzle CODE"; keep CODE as it stands there.
+    const std::string_view puzzle = language.translated("command line", "start with the puzzle of CODE next");
+    const std::string_view records = language.translated(
+        "command line",
+        // Translators: --help, in lines of at most 79 characters; the keys as your language's
+        // keyboards label them. %s is the records file.
+        "Records: R on the title shows the best time, the counts and the last times of\n"
+        "every level, and today's puzzle of each level (the same for everyone). Every\n"
+        "puzzle has a code such as 4-7KQX-M2PA: Ctrl+C on the solution or the records\n"
+        "copies it, Ctrl+V on the title plays the copied code. The records are kept in\n"
+        "%s.\n");
     const std::string_view keys = language.translated(
         "command line",
         // Translators: --help, in lines of at most 79 characters; the keys as your language's
@@ -41,7 +53,9 @@ std::string usage(const Language& language) {
     return usageLine(language) + std::string(about) + "\n" +
            "  --help     " + std::string(help) + "\n" +
            "  --version  " + std::string(version) + "\n" +
+           "  --puzzle CODE  " + std::string(puzzle) + "\n" +
            "\n" + std::string(keys) +
+           "\n" + WithValue(records, "~/.local/share/quilto/records") +
            "\n" + WithValue(settings, "~/.Quilto.ini");
 }
 
@@ -53,13 +67,59 @@ std::string refusal(std::string_view argument, const Language& language) {
 
 }  // namespace
 
+namespace {
+
+// The code of a "--puzzle CODE" or "--puzzle=CODE" at `at`, and how many
+// arguments it takes; nullopt when that argument is no --puzzle. A --puzzle
+// with nothing after it has no code.
+struct PuzzleArgument {
+    std::optional<std::string_view> code;
+    size_t taken = 1;
+};
+
+std::optional<PuzzleArgument> puzzleArgument(std::span<const std::string_view> arguments, size_t at) {
+    const std::string_view argument = arguments[at];
+    if (argument == PuzzleOption) {
+        if (at + 1 < arguments.size()) return PuzzleArgument{arguments[at + 1], 2};
+        return PuzzleArgument{};
+    }
+    if (argument.starts_with(PuzzleOption) && argument.substr(PuzzleOption.size()).starts_with('='))
+        return PuzzleArgument{argument.substr(PuzzleOption.size() + 1), 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
                                                    const Language& language) {
-    if (arguments.empty()) return std::nullopt;
-    const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
-        return argument != "--help" && argument != "--version";
-    });
-    if (unknown != arguments.end()) return CommandLineAnswer{2, {}, refusal(*unknown, language)};
-    if (arguments.front() == "--help") return CommandLineAnswer{0, usage(language), {}};
+    std::optional<std::string_view> answered;  // the first --help or --version
+    bool puzzleGiven = false;
+    for (size_t at = 0; at < arguments.size();) {
+        const std::string_view argument = arguments[at];
+        if (const auto puzzle = puzzleArgument(arguments, at)) {
+            if (puzzleGiven || !puzzle->code) return CommandLineAnswer{2, {}, refusal(argument, language)};
+            puzzleGiven = true;
+            if (const CodeReading reading = ReadPuzzleCode(*puzzle->code); !reading.id) {
+                // Translators: a line on standard error; %s says what is wrong with the puzzle code.
+                const std::string said =
+                    WithValue(language.translated("command line", "quilto: %s\n"), CodeProblemText(reading, language));
+                return CommandLineAnswer{2, {}, said};
+            }
+            at += puzzle->taken;
+            continue;
+        }
+        if (argument != "--help" && argument != "--version") return CommandLineAnswer{2, {}, refusal(argument, language)};
+        if (!answered) answered = argument;
+        ++at;
+    }
+    if (!answered) return std::nullopt;
+    if (*answered == "--help") return CommandLineAnswer{0, usage(language), {}};
     return CommandLineAnswer{0, "quilto " + std::string(QuiltoVersion()) + "\n", {}};
+}
+
+std::optional<PuzzleId> PuzzleOfCommandLine(std::span<const std::string_view> arguments) {
+    for (size_t at = 0; at < arguments.size(); ++at)
+        if (const auto puzzle = puzzleArgument(arguments, at); puzzle && puzzle->code)
+            return ReadPuzzleCode(*puzzle->code).id;
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Language.h"
+#include "puzzle/PuzzleId.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,9 +17,14 @@ struct CommandLineAnswer {
     std::string err;  // for standard error
 };
 
-// nullopt without arguments: the game starts. --help: the usage, status 0.
-// --version: "quilto <version>", status 0. Anything else (checked first, so
-// "--help --bogus" is refused too): a line naming the first unknown argument
-// and the usage line on standard error, status 2.
+// nullopt when the game starts: without arguments, or with a valid
+// "--puzzle CODE" (or "--puzzle=CODE") alone. --help: the usage, status 0.
+// --version: "quilto <version>", status 0; the first of the two decides.
+// Everything is checked first, so "--help --bogus" is refused too: an unknown
+// argument gives a line naming it and the usage line on standard error; a
+// code that is no puzzle's, or a --puzzle without one or given twice, the
+// reason; status 2 for all of them.
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
                                                    const Language& language);
+// The puzzle a valid command line names, if any.
+std::optional<PuzzleId> PuzzleOfCommandLine(std::span<const std::string_view> arguments);

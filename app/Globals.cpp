@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 
+#include "app/PuzzleInPlay.h"
 #include "app/TPause.h"
 #include "effects/TBfly.h"
 #include "puzzle/TBricks.h"
@@ -9,6 +10,7 @@ uint8_t SoundOn = 1;
 uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
+uint8_t CalmPlay = 0;
 
 Language GameLanguage = Language::build("de");
 
@@ -71,6 +73,8 @@ void resetGlobals() {
     BigSize = 1;
     BrickTotalCount = 2;
     BflyNr = 0;
+    CalmPlay = 0;
+    ResetPuzzleInPlay();
     GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;

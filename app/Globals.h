@@ -26,6 +26,7 @@ extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
 inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
+extern uint8_t CalmPlay;  // 1: no time limit; solves count apart in the records
 
 // ---- the language of the player's texts, chosen once at start-up
 extern Language GameLanguage;

@@ -6,7 +6,7 @@
 #include "app/HelpExport.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
-#include "puzzle/Generator.h"
+#include "app/PuzzleInPlay.h"
 
 #include <string>
 
@@ -16,8 +16,8 @@ bool plain(const plat::KeyPress& p) { return !p.control && !p.alt; }
 bool withControl(const plat::KeyPress& p) { return p.control && !p.alt; }
 
 void restart() {
-    BrickTotalCount = FirstLevel;
-    BuildBrickCombination();
+    RestartAtFirstLevel();
+    BuildNextPuzzle();
 }
 
 void toggleMusic() {

@@ -2,7 +2,9 @@
 
 #include "app/FrameStep.h"
 #include "app/Globals.h"
+#include "app/CodeKeys.h"
 #include "app/IconBar.h"
+#include "app/PuzzleInPlay.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "effects/TBfly.h"
@@ -11,7 +13,6 @@
 #include "effects/TStarShower.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
-#include "puzzle/Generator.h"
 
 #include <cmath>
 
@@ -26,7 +27,10 @@ int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 std::shared_ptr<TStarShower> applyLevelRules() {
     plat::useColour(255, 255, 255);
     std::shared_ptr<TStarShower> shower;
-    if (Won == 2) {
+    if (The_very_beginning == 0) RecordFinishedPuzzle();
+    if (The_very_beginning == 0 && CurrentPuzzle.origin != PuzzleOrigin::Fresh) {
+        LeaveReplayedLevel();  // a puzzle of another's level moves the player's own neither way
+    } else if (Won == 2) {
         BrickTotalCount = std::max(FirstLevel, BrickTotalCount - 1);
     } else if (TimeLen >= 1.0f) {
         // Solved late: the level stays.
@@ -43,7 +47,7 @@ std::shared_ptr<TStarShower> applyLevelRules() {
         shower = TStarShower::build(static_cast<int32_t>(std::pow(1.75, n + 1)), (n - 3) * 286 + 2000,
                                     scaled(300.0f));
     }
-    BuildBrickCombination();
+    BuildNextPuzzle();
     The_very_beginning = 0;
     return shower;
 }
@@ -111,6 +115,7 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
     }
     const int32_t chosen = DrawTitleEffects(shower);
     plat::presentFrame();
+    PasteCodeKey();
     const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
     if (asked >= 0) PerformIcon(asked);
     return {};

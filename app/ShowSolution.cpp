@@ -5,6 +5,8 @@
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
+#include "app/PuzzleInPlay.h"
+#include "app/CodeKeys.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "input/TAction.h"
@@ -69,9 +71,10 @@ void Show_Solution() {
             Menu();
             return {.leave = true};
         }
+        CopyCodeKey(CurrentPuzzle.id);
         if (const int32_t asked = ShortcutIcon(ShortcutScreen::Solution); asked == RestartIcon) {
             // The title then shows the first level: its level rules lower none below it.
-            BrickTotalCount = FirstLevel;
+            RestartAtFirstLevel();
             Menu();
             return {.leave = true};
         } else if (asked >= 0) {

@@ -11,6 +11,8 @@
 #include "app/ScreenFrame.h"
 #include "app/Menu.h"
 #include "app/PlayLoop.h"
+#include "app/PuzzleInPlay.h"
+#include "app/RecordsFile.h"
 #include "effects/THiddenMacDock.h"
 #include "input/TAction.h"
 
@@ -59,6 +61,10 @@ void QuiltoMain() {
     plat::atProgramEnd(SaveIniFile);
     plat::removeStaleReplacements(ConfigFilePath());
     ReadConfigFile();
+    // Runs before SaveIniFile: a puzzle from a code is not the level to keep.
+    plat::atProgramEnd(LeaveReplayedLevel);
+    plat::removeStaleReplacements(RecordsFilePath());
+    ReadRecordsFile();
 
     const int32_t desktop = plat::displayHeight();
     GlobalScale = ScaleForDesktop(desktop, BigSize);

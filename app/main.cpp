@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/PuzzleInPlay.h"
 #include "app/StartUp.h"
 #include "platform/platform.h"
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
         std::fputs(answer->err.c_str(), stderr);
         return answer->exitCode;
     }
+    if (const auto puzzle = PuzzleOfCommandLine(arguments))
+        NextPuzzle = PuzzleInPlay{*puzzle, PuzzleOrigin::Replayed};
     QuiltoMain();
 }

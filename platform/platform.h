@@ -140,11 +140,14 @@ inline constexpr int32_t Left = 37;
 inline constexpr int32_t Up = 38;
 inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
+inline constexpr int32_t C = 67;
 inline constexpr int32_t M = 77;
 inline constexpr int32_t N = 78;
 inline constexpr int32_t P = 80;
 inline constexpr int32_t Q = 81;
+inline constexpr int32_t R = 82;
 inline constexpr int32_t S = 83;
+inline constexpr int32_t V = 86;
 inline constexpr int32_t KeypadAdd = 107;
 inline constexpr int32_t KeypadSubtract = 109;
 inline constexpr int32_t F1 = 112;
@@ -228,6 +231,11 @@ std::string homeFolder();
 // XDG_CONFIG_HOME when it is an absolute path, else HOME + "/.config"; on
 // Windows the user's roaming application data folder. Empty when there is none.
 std::string configFolder();
+// The folder under which programs keep the player's own data (as against
+// settings): on POSIX systems XDG_DATA_HOME when it is an absolute path, else
+// homeFolder() + "/.local/share"; on Windows the user's roaming application
+// data folder. Empty when there is none.
+std::string dataFolder();
 // Folders for temporary files, the most fitting first, each possibly missing
 // or not writable: on POSIX systems TMPDIR (empty when unset), /tmp, /var/tmp
 // and HOME; on Windows the user's temporary folder and the profile folder.
@@ -238,6 +246,18 @@ std::vector<std::string> temporaryFolders();
 // LANG; on Windows the user's preferred languages in the system's order.
 // Which names the game has texts for is the game's business.
 std::vector<std::string> preferredLanguages();
+// Today's date in UTC, the same for every player on Earth at one moment.
+struct CalendarDay {
+    int32_t year = 1970;
+    int32_t month = 1;  // 1..12
+    int32_t day = 1;    // 1..31
+    bool operator==(const CalendarDay&) const = default;
+};
+CalendarDay todayUtc();
+// The system's clipboard as UTF-8 text: empty when it holds none or there
+// is no clipboard. Copying fails quietly where the system refuses.
+void copyToClipboard(std::string_view text);
+std::string clipboardText();
 
 // ---------------------------------------------------------------- built-in files
 
@@ -256,6 +276,8 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // followed). nullopt when there is none or it cannot be read; a FIFO, device,
 // socket or directory counts as none and is never waited on.
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes);
+// As readFileStart, but a link at path is never followed: nullopt for it.
+std::optional<std::vector<uint8_t>> readFileStartNoLink(const std::string& path, size_t maxBytes);
 // Creates a file that must not exist yet (never through a link) and writes bytes.
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes);
 // Writes bytes to a fresh file beside path and renames it over path.

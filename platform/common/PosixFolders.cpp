@@ -11,6 +11,11 @@ std::string posixConfigFolder(const std::string& xdgConfigHome, const std::strin
     return home.empty() ? std::string{} : home + "/.config";
 }
 
+std::string posixDataFolder(const std::string& xdgDataHome, const std::string& home) {
+    if (xdgDataHome.starts_with('/') || isAbsolutePath(xdgDataHome)) return xdgDataHome;
+    return home.empty() ? std::string{} : home + "/.local/share";
+}
+
 std::vector<std::string> posixTemporaryFolders(const std::string& tmpdir, const std::string& home) {
     return {tmpdir, "/tmp", "/var/tmp", home};
 }

@@ -7,5 +7,6 @@
 
 namespace plat::detail {
 std::string posixConfigFolder(const std::string& xdgConfigHome, const std::string& home);
+std::string posixDataFolder(const std::string& xdgDataHome, const std::string& home);
 std::vector<std::string> posixTemporaryFolders(const std::string& tmpdir, const std::string& home);
 }  // namespace plat::detail

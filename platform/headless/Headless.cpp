@@ -59,6 +59,8 @@ struct Machine {
     bool windowFails = false;
     std::map<std::string, int32_t, std::less<>> soundLengths;
     std::vector<Playback> playbacks;  // index + 1 is the playback id
+    CalendarDay today{2027, 1, 3};
+    std::string clipboard;
 };
 
 // A reset installs a whole new machine rather than assigning a temporary
@@ -118,6 +120,8 @@ void reset(int32_t clockOrigin) {
 }
 
 int32_t& clock() { return machine().clock; }
+void setToday(CalendarDay day) { machine().today = day; }
+std::string& clipboard() { return machine().clipboard; }
 void advanceClock(int32_t ms) { machine().clock += ms; }
 int32_t framesPresented() { return machine().frames; }
 void setFrameBudget(int32_t frames) { machine().budget = frames; }
@@ -467,6 +471,12 @@ std::string homeFolder() {
 }
 
 std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+
+std::string dataFolder() { return detail::posixDataFolder(environment("XDG_DATA_HOME"), homeFolder()); }
+
+CalendarDay todayUtc() { return machine().today; }
+void copyToClipboard(std::string_view text) { machine().clipboard = std::string(text); }
+std::string clipboardText() { return machine().clipboard; }
 
 std::vector<std::string> temporaryFolders() {
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));

@@ -86,6 +86,10 @@ void advanceClock(int32_t ms);
 int32_t framesPresented();
 void setFrameBudget(int32_t frames);
 
+// ---- calendar and clipboard: 2027-01-03 and empty after a reset
+void setToday(CalendarDay day);
+std::string& clipboard();
+
 // ---- input
 InputState& input();
 // Called at every present, after the clock moved on and before the next

@@ -67,11 +67,13 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes) {
+namespace {
+
+std::optional<std::vector<uint8_t>> readRegularStart(const std::string& path, size_t maxBytes, int flags) {
     // Non-blocking, so opening a FIFO without a writer returns at once; the
     // descriptor's own fstat then decides, so nothing can be swapped in
     // between a check and the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -81,6 +83,16 @@ std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_
     auto bytes = readUpTo(fd, maxBytes);
     ::close(fd);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes) {
+    return readRegularStart(path, maxBytes, 0);
+}
+
+std::optional<std::vector<uint8_t>> readFileStartNoLink(const std::string& path, size_t maxBytes) {
+    return readRegularStart(path, maxBytes, O_NOFOLLOW);
 }
 
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) {

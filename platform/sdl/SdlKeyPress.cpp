@@ -20,10 +20,13 @@ int32_t virtualKeyOf(const SDL_Keysym& keysym) {
         case SDLK_UP: return key::Up;
         case SDLK_RIGHT: return key::Right;
         case SDLK_DOWN: return key::Down;
+        case SDLK_c: return key::C;
         case SDLK_m: return key::M;
         case SDLK_n: return key::N;
         case SDLK_q: return key::Q;
+        case SDLK_r: return key::R;
         case SDLK_s: return key::S;
+        case SDLK_v: return key::V;
         case SDLK_KP_PLUS: return key::KeypadAdd;
         case SDLK_KP_MINUS: return key::KeypadSubtract;
         case SDLK_F1: return key::F1;

@@ -1,10 +1,12 @@
-// Clock, the yes/no question, the end of the program and the environment.
+// Clock, calendar, clipboard, the yes/no question, the end of the program and
+// the environment.
 #include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
 
 #include <SDL_image.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -28,6 +30,23 @@ int32_t clockMs() {
 }
 
 void restBriefly() { SDL_Delay(1); }
+
+CalendarDay todayUtc() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(system_clock::now())};
+    return {static_cast<int32_t>(today.year()), static_cast<int32_t>(static_cast<unsigned>(today.month())),
+            static_cast<int32_t>(static_cast<unsigned>(today.day()))};
+}
+
+void copyToClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+std::string clipboardText() {
+    char* text = SDL_GetClipboardText();  // "" rather than null when empty or failing
+    if (text == nullptr) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
 
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
     const std::array<sdl::BoxButton, 2> buttons{{{std::string(yes), true, false}, {std::string(no), false, true}}};

@@ -137,6 +137,22 @@ std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_
     return readUpTo(file.get(), maxBytes);
 }
 
+std::optional<std::vector<uint8_t>> readFileStartNoLink(const std::string& path, size_t maxBytes) {
+    // Opened as the link itself, so a symbolic link or junction shows its
+    // reparse attribute instead of leading elsewhere.
+    const HANDLE handle = CreateFileW(windows::widePath(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const Handle file(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return std::nullopt;
+    }
+    return readUpTo(file.get(), maxBytes);
+}
+
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) { return writeNew(path, bytes, false); }
 
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {

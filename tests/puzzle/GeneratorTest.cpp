@@ -1,6 +1,7 @@
 #include "puzzle/Generator.h"
 
 #include "puzzle/TBricks.h"
+#include "support/PuzzleDigest.h"
 #include "support/Cells.h"
 #include "support/Fixture.h"
 #include "support/Growth.h"
@@ -267,24 +268,7 @@ TEST_F(PermutationTest, Cases) {
 // under Wine must agree with the values below, which came from the first.
 class GeneratorSeeded : public HeadlessTest {
 protected:
-    // FNV-1a over every piece's colour, solved cells and scattered cells, in order.
-    static uint64_t digest() {
-        uint64_t h = 14695981039346656037ULL;
-        const auto mix = [&](int32_t v) {
-            for (int b = 0; b < 4; ++b) {
-                h ^= static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b));
-                h *= 1099511628211ULL;
-            }
-        };
-        for (const auto& piece : Bricks) {
-            for (const int32_t c : piece->RGB) mix(c);
-            for (const auto& [x, y] : cellsOf(*piece->MemoPointList)) mix(x), mix(y);
-            mix(-1);
-            for (const auto& [x, y] : cellsOf(*piece->PointList)) mix(x), mix(y);
-            mix(-2);
-        }
-        return h;
-    }
+    static uint64_t digest() { return PuzzleDigest(); }
 };
 
 TEST_F(GeneratorSeeded, WithoutASeedTheClockSeedsAsBefore) {

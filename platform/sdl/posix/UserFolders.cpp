@@ -34,6 +34,8 @@ std::string homeFolder() {
 
 std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
 
+std::string dataFolder() { return detail::posixDataFolder(environment("XDG_DATA_HOME"), homeFolder()); }
+
 std::vector<std::string> temporaryFolders() {
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
 }

@@ -45,6 +45,8 @@ std::string homeFolder() { return knownFolder(FOLDERID_Profile); }
 
 std::string configFolder() { return knownFolder(FOLDERID_RoamingAppData); }
 
+std::string dataFolder() { return knownFolder(FOLDERID_RoamingAppData); }
+
 std::vector<std::string> temporaryFolders() { return {temporaryFolder(), homeFolder()}; }
 
 std::vector<std::string> preferredLanguages() {

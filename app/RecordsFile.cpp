@@ -1,0 +1,75 @@
+#include "app/RecordsFile.h"
+
+#include "app/Edition.h"
+#include "app/Globals.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+
+Records PlayerRecords;
+
+namespace {
+
+// Twenty times of nine levels fill about two kilobytes.
+constexpr size_t MostBytes = 16 * 1024;
+// False while a file we could not read stays in the way: saving would lose it.
+bool mayReplace = true;
+
+void sayKeptAside(const std::string& path, const std::string& aside) {
+    // Translators: a line on standard error; keep "Quilto: " at its start. The first %s is the
+    // records file, the second the name it is kept under.
+    const std::string_view text = GameLanguage.translated(
+        "standard error", "Quilto: the records file %s was not readable, so it is kept as %s and new records begin\n");
+    // Each half takes its own value, so a "%s" inside the first path stays as it is.
+    const size_t at = text.find("%s");
+    const size_t split = at == std::string_view::npos ? text.size() : at + 2;
+    const std::string said = WithValue(text.substr(0, split), path) + WithValue(text.substr(split), aside);
+    std::fputs(said.c_str(), stderr);
+}
+
+}  // namespace
+
+std::string RecordsFilePath() {
+    const std::string base = plat::dataFolder();
+    return base.empty() ? std::string{} : base + "/quilto/records";
+}
+
+std::string AsideName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int32_t n = 2; plat::pathKind(name) != plat::PathKind::None && n < 1000; ++n)
+        name = path + ".damaged-" + std::to_string(n);
+    return name;
+}
+
+void ReadRecordsFile() {
+    PlayerRecords = Records{};
+    mayReplace = true;
+    const std::string path = RecordsFilePath();
+    if (path.empty() || plat::pathKind(path) == plat::PathKind::None) return;
+    // One past the cap, to tell a full file from a longer one.
+    const auto bytes = plat::readFileStartNoLink(path, MostBytes + 1);
+    if (bytes && bytes->size() <= MostBytes) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (const auto records = ReadRecordsText(text)) {
+            PlayerRecords = *records;
+            return;
+        }
+    }
+    const std::string aside = AsideName(path);
+    if (plat::renameFile(path, aside)) sayKeptAside(path, aside);
+    else mayReplace = false;
+}
+
+bool SaveRecordsFile() {
+    const std::string path = RecordsFilePath();
+    if (!mayReplace || path.empty() || !plat::makeFolders(path.substr(0, path.rfind('/')))) return false;
+    // A file put aside stays where it is; whatever else is there is not overwritten.
+    const auto kind = plat::pathKind(path);
+    if (kind != plat::PathKind::None && kind != plat::PathKind::File) {
+        const std::string aside = AsideName(path);
+        if (!plat::renameFile(path, aside)) return false;
+        sayKeptAside(path, aside);
+    }
+    const std::string text = RecordsText(PlayerRecords);
+    return plat::replaceFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
