@@ -12,6 +12,7 @@ namespace {
 
 // Twenty times of nine levels fill about two kilobytes.
 constexpr size_t MostBytes = 16 * 1024;
+constexpr int32_t MostAside = 100;
 // False while a file we could not read stays in the way: saving would lose it.
 bool mayReplace = true;
 
@@ -35,10 +36,11 @@ std::string RecordsFilePath() {
 }
 
 std::string AsideName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int32_t n = 2; plat::pathKind(name) != plat::PathKind::None && n < 1000; ++n)
-        name = path + ".damaged-" + std::to_string(n);
-    return name;
+    if (plat::pathKind(path + ".damaged") == plat::PathKind::None) return path + ".damaged";
+    for (int32_t n = 2; n <= MostAside; ++n)
+        if (const std::string name = path + ".damaged-" + std::to_string(n); plat::pathKind(name) == plat::PathKind::None)
+            return name;
+    return {};
 }
 
 void ReadRecordsFile() {
@@ -56,8 +58,18 @@ void ReadRecordsFile() {
         }
     }
     const std::string aside = AsideName(path);
-    if (plat::renameFile(path, aside)) sayKeptAside(path, aside);
-    else mayReplace = false;
+    if (!aside.empty() && plat::renameFile(path, aside)) {
+        sayKeptAside(path, aside);
+        return;
+    }
+    mayReplace = false;
+    // Translators: a line on standard error; keep "Quilto: " at its start. %s is the records file.
+    std::fputs(WithValue(GameLanguage.translated("standard error",
+                                                 "Quilto: the records file %s is not readable and cannot be moved "
+                                                 "aside, so no records will be saved\n"),
+                         path)
+                   .c_str(),
+               stderr);
 }
 
 bool SaveRecordsFile() {
@@ -67,7 +79,7 @@ bool SaveRecordsFile() {
     const auto kind = plat::pathKind(path);
     if (kind != plat::PathKind::None && kind != plat::PathKind::File) {
         const std::string aside = AsideName(path);
-        if (!plat::renameFile(path, aside)) return false;
+        if (aside.empty() || !plat::renameFile(path, aside)) return false;
         sayKeptAside(path, aside);
     }
     const std::string text = RecordsText(PlayerRecords);
