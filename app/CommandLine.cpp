@@ -100,9 +100,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
             if (puzzleGiven || !puzzle->code) return CommandLineAnswer{2, {}, refusal(argument, language)};
             puzzleGiven = true;
             if (const CodeReading reading = ReadPuzzleCode(*puzzle->code); !reading.id) {
-                // Translators: a line on standard error; %s says what is wrong with the puzzle code.
-                const std::string said =
-                    WithValue(language.translated("command line", "quilto: %s\n"), CodeProblemText(reading, language));
+                const std::string said = WithValue(
+                    // Translators: a line on standard error; %s says what is wrong with the puzzle code.
+                    language.translated("command line", "quilto: %s\n"), CodeProblemText(reading, language));
                 return CommandLineAnswer{2, {}, said};
             }
             at += puzzle->taken;

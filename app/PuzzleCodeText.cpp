@@ -8,18 +8,19 @@ std::string CodeProblemText(const CodeReading& reading, const Language& language
             // Translators: a puzzle code refused; the code's first character is its level.
             return std::string(language.translated("puzzle code", "A puzzle code begins with its level, 1 to 9."));
         case CodeProblem::Character:
-            // Translators: a puzzle code refused; %s is the character, quote it as your language does.
-            return WithValue(language.translated(
-                                 "puzzle code", "Puzzle codes have no '%s': only digits and letters other than I, L, O and U."),
-                             std::string(1, reading.badCharacter));
+            return WithValue(
+                // Translators: a puzzle code refused; %s is the character, quote it as your language does.
+                language.translated("puzzle code",
+                                    "Puzzle codes have no '%s': only digits and letters other than I, L, O and U."),
+                std::string(1, reading.badCharacter));
         case CodeProblem::Check:
-            // Translators: a puzzle code refused; its last character checks the others.
             return std::string(language.translated(
+                // Translators: a puzzle code refused; its last character checks the others.
                 "puzzle code", "This puzzle code does not add up: a character is mistyped."));
         case CodeProblem::Shape:
             break;
     }
-    // Translators: a puzzle code refused; keep the example code as it stands.
     return std::string(language.translated(
+        // Translators: a puzzle code refused; keep the example code as it stands.
         "puzzle code", "A puzzle code looks like 4-7KQX-M2PA: the level, then two groups of four."));
 }

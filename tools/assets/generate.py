@@ -4,7 +4,7 @@ packaging/man/ and the contact sheet docs/assets.png.  Deterministic: running it
 same bytes.
 
 Usage: tools/assets/generate.sh            (everything)
-       tools/assets/generate.sh pictures   (one group: pictures pause icons butterflies sounds music manual
+       tools/assets/generate.sh pictures   (one group: pictures pause icons records butterflies sounds music manual
                                             manpage appicon contact)
        tools/assets/generate.sh --language fr [GROUP...]
                                            (only the files of one language, by default all of them:
@@ -21,8 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 
-GROUPS = ["pictures", "pause", "icons", "butterflies", "sounds", "music", "manual", "manpage", "appicon", "contact"]
-TEXT_GROUPS = ["pictures", "pause", "icons", "manual", "manpage"]
+GROUPS = ["pictures", "pause", "icons", "records", "butterflies", "sounds", "music", "manual", "manpage", "appicon",
+          "contact"]
+TEXT_GROUPS = ["pictures", "pause", "icons", "records", "manual", "manpage"]
 
 # What every run needs, and what only some groups need: a run of the pictures with text (as the
 # language test does) must not ask for the sound tools.

@@ -1,0 +1,124 @@
+"""The records' pictures: the glowing script of the hovered level names (Lobster Two, warm white in
+a yellow glow) as single glyphs for times, counts and puzzle codes, shared by every language, and
+the few words of the records screen and the title's "New best!" in every language. Transparent
+PNGs, so the game draws them over the marble wherever they stand."""
+import os
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+import texts
+import subprocess
+
+from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, to_u8
+
+# The glyphs in the order of their cells: digits, ":", ".", "-", "/", then the code letters.
+GLYPHS = "0123456789:.-/ABCDEFGHJKMNPQRSTVWXYZ"
+GLYPH_W, GLYPH_H, GLYPH_COLUMNS = 32, 48, 12
+WORD_W, WORD_H = 300, 44
+
+# Translators: the words of the records screen and the title, each drawn in Lobster Two into a
+# frame of 300 x 44 px (the German ones set the size).
+WORDS = [
+    # Translators: under the level name on the title after a puzzle solved faster than ever.
+    texts.msg("records", "New best!"),
+    # Translators: the headline of the records screen.
+    texts.msg("records", "Records"),
+    # Translators: a column of the records screen: the level's best time.
+    texts.msg("records", "Best time"),
+    # Translators: a column of the records screen: solved in time / late / given up / in calm play.
+    texts.msg("records", "Solved"),
+    # Translators: a column of the records screen: the last times, as small bars.
+    texts.msg("records", "Last times"),
+    # Translators: the records screen: the code of today's puzzle of the chosen level.
+    texts.msg("records", "Today's puzzle"),
+    # Translators: the records screen: the code of the puzzle played last.
+    texts.msg("records", "Last puzzle"),
+    # Translators: the records screen's hint at its foot; keep the key names as keyboards label them.
+    texts.msg("records", "Enter: play it"),
+    texts.msg("records", "Ctrl+C: copy the code"),
+]
+
+
+def glow_rgba(M, d):
+    """The hovered level names' look on a transparent ground: the letters opaque, the glow fading."""
+    glow = np.clip(blur(M, 5 * d) * 1.6 + blur(M, 2 * d) * 0.9, 0, 1)
+    alpha = np.clip(np.maximum(M, glow * 0.85), 0, 1)
+    fill = np.array([1.0, 0.97, 0.85])
+    gcol = np.array([1.0, 0.8, 0.1])
+    rgb = (fill * M[..., None] + gcol * (glow * (1 - M))[..., None]) / np.maximum(alpha, 1e-6)[..., None]
+    rgb = np.clip(rgb, 0, 1)
+    return np.dstack([rgb, alpha])
+
+
+def cell_mask(text, size, w, h, ss):
+    f = font("lobster", size)
+    l, t, r, b = f.getbbox(text)
+    asc = f.getbbox("0Ag")
+    im = Image.new("L", (w * ss, h * ss), 0)
+    ImageDraw.Draw(im).text(((w * ss - (r - l)) / 2 - l, (h * ss - (asc[3] - asc[1])) / 2 - asc[1]), text,
+                            font=f, fill=255)
+    return downsample(np.asarray(im, dtype=float) / 255.0, ss)
+
+
+def fitting(words, start, w, h, ss):
+    size = start * ss
+    while size > 2:
+        f = font("lobster", size)
+        asc = f.getbbox("Ag(ä)")
+        if asc[3] - asc[1] <= h * ss and all(f.getbbox(t)[2] - f.getbbox(t)[0] <= w * ss for t in words):
+            return size
+        size -= 2
+    return size
+
+
+def save_small_png(rgba, path):
+    """In 256 colours with their alpha: one yellow glow needs no more, at a third of the bytes."""
+    a = to_u8(rgba)
+    a[a[:, :, 3] == 0] = 0
+    im = Image.fromarray(a, "RGBA").quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    im.save(path, "PNG", optimize=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
+
+
+def folder_of(d):
+    folder = IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def make_glyphs(d):
+    ss, w, h = 4, GLYPH_W * d, GLYPH_H * d
+    rows = (len(GLYPHS) + GLYPH_COLUMNS - 1) // GLYPH_COLUMNS
+    size = fitting(list(GLYPHS), 34 * d, w - 8 * d, h - 14 * d, ss)
+    sheet = np.zeros((rows * h, GLYPH_COLUMNS * w, 4))
+    fade = edge_fade(h, w, 1 * d, 3 * d)
+    for i, g in enumerate(GLYPHS):
+        rgba = glow_rgba(cell_mask(g, size, w, h, ss), d)
+        rgba[..., 3] *= fade
+        y, x = divmod(i, GLYPH_COLUMNS)
+        sheet[y * h:(y + 1) * h, x * w:(x + 1) * w] = rgba
+    save_small_png(sheet, os.path.join(folder_of(d), "RecordsGlyphs.png"))
+
+
+def make_words(lang, german, d):
+    ss, w, h = 4, WORD_W * d, WORD_H * d
+    limit = fitting([german(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss)
+    size = min(limit, fitting([lang(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss))
+    sheet = np.zeros((len(WORDS) * h, w, 4))
+    fade = edge_fade(h, w, 1 * d, 4 * d)
+    for i, m in enumerate(WORDS):
+        rgba = glow_rgba(cell_mask(lang(m), size, w, h, ss), d)
+        rgba[..., 3] *= fade
+        sheet[i * h:(i + 1) * h] = rgba
+    save_small_png(sheet, os.path.join(folder_of(d), "RecordsWords%s.png" % lang.suffix))
+
+
+def make_all():
+    german = texts.language(texts.REFERENCE)
+    for d in (1, 2):
+        if not texts.languages_chosen():
+            make_glyphs(d)
+        for lang in texts.wanted():
+            make_words(lang, german, d)
+    texts.fail_on_missing()
