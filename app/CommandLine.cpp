@@ -51,8 +51,8 @@ std::string usage(const Language& language) {
     // Translators: --help; %s is the settings file, ~/.Quilto.ini.
     const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
     return usageLine(language) + std::string(about) + "\n" +
-           "  --help     " + std::string(help) + "\n" +
-           "  --version  " + std::string(version) + "\n" +
+           "  --help         " + std::string(help) + "\n" +
+           "  --version      " + std::string(version) + "\n" +
            "  --puzzle CODE  " + std::string(puzzle) + "\n" +
            "\n" + std::string(keys) +
            "\n" + WithValue(records, "~/.local/share/quilto/records") +

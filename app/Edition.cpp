@@ -22,6 +22,7 @@ Edition EditionOf(const Language& language) {
     edition.solutionCaption = picture(language, "NewShowSolution", ".jpg");
     edition.backToMenu = picture(language, "Back_to_Menu", ".jpg");
     edition.pausePicture = picture(language, "Pause", ".jpg");
+    edition.recordsWords = picture(language, "RecordsWords", ".png");
     edition.manual = language.translated("manual file name", "Quilto-Reference.html");
     edition.quitQuestion = language.translated("quit question", "Do you want to quit Quilto?");
     // Translators: the buttons of the quit question.

@@ -17,6 +17,7 @@ struct Edition {
     std::string solutionCaption;
     std::string backToMenu;       // two frames of 512 × 84: plain, glowing
     std::string pausePicture;     // the field's cover while paused, keyed on black
+    std::string recordsWords;     // frames of 300 × 44, as RecordsWord numbers them
     // The manual's built-in name, which is also the name it is exported under.
     std::string manual;
     std::string quitQuestion;

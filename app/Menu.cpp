@@ -5,6 +5,8 @@
 #include "app/CodeKeys.h"
 #include "app/IconBar.h"
 #include "app/PuzzleInPlay.h"
+#include "app/RecordsDrawing.h"
+#include "app/RecordsScreen.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "effects/TBfly.h"
@@ -14,6 +16,7 @@
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,6 +85,15 @@ void DrawLevelTitle(bool glowing) {
     if (titles) plat::drawPicture(*titles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
 }
 
+void DrawLastSolve() {
+    if (!LastSolve) return;
+    // Under the level's title, centred on it.
+    const std::string time = TimeText(LastSolve->ms);
+    plat::useColour(255, 255, 255);
+    DrawGlyphs(time, 500.0f - GlyphsWidth(time) / 2.0f, 676.0f);
+    if (LastSolve->newBest) DrawWord(RecordsWord::NewBest, 500.0f - WordWidth / 2.0f, 726.0f);
+}
+
 int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
     const int32_t chosen = HiddenMacDock->show(IconSlideMs, IconHoldMs);
     if (shower) shower->draw();
@@ -113,9 +125,16 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
             AskToQuit();
         }
     }
+    DrawLastSolve();
     const int32_t chosen = DrawTitleEffects(shower);
     plat::presentFrame();
     PasteCodeKey();
+    if (std::ranges::any_of(Action->Presses, [](const plat::KeyPress& p) {
+            return p.key == plat::key::R && !p.control && !p.alt && !p.repeat;
+        })) {
+        RecordsScreen();
+        return {};
+    }
     const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
     if (asked >= 0) PerformIcon(asked);
     return {};

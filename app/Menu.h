@@ -14,4 +14,6 @@ void Menu();
 class TStarShower;
 void DrawTitleBackdrop();
 void DrawLevelTitle(bool glowing);
+// The time of the puzzle just solved in time, and "new best" when it was one.
+void DrawLastSolve();
 int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower);

@@ -94,11 +94,13 @@ int32_t BuildBrickCombination(uint64_t seed) {
         Won = 0;
         ToLate = 0;
     } while (RandomMove() != 0);
-    TotalLen = static_cast<int32_t>(8000.0 + 7000.0 * std::pow(2.0, BrickTotalCount - 2));
+    TotalLen = TimeLimitMs(BrickTotalCount);
     plat::clearFrame();
     return 0;
 }
 
 int32_t BuildBrickCombination() { return BuildBrickCombination(ClockSeed()); }
+
+int32_t TimeLimitMs(int32_t pieces) { return static_cast<int32_t>(8000.0 + 7000.0 * std::pow(2.0, pieces - 2)); }
 
 int32_t BuildBrickCombinationAttempts() { return attempts; }

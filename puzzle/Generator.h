@@ -21,6 +21,8 @@ int32_t BuildBrickCombination(uint64_t seed);
 int32_t BuildBrickCombination();
 // The clock read now, salted as plat::seedRandom salts it.
 uint64_t ClockSeed();
+// The time limit of a puzzle of `pieces` pieces, in ms.
+int32_t TimeLimitMs(int32_t pieces);
 // How many shapes the last BuildBrickCombination grew (for measurements).
 int32_t BuildBrickCombinationAttempts();
 

@@ -33,8 +33,8 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
     };
     const std::string version = "quilto " + std::string(QuiltoVersion()) + "\n";
     const Case cases[] = {
-        {{"--help"}, German, 0, "Aufruf: quilto [--help | --version]\n", ""},
-        {{"--help"}, English, 0, "Usage: quilto [--help | --version]\n", ""},
+        {{"--help"}, German, 0, "Aufruf: quilto [--help | --version | --puzzle CODE]\n", ""},
+        {{"--help"}, English, 0, "Usage: quilto [--help | --version | --puzzle CODE]\n", ""},
         {{"--version"}, German, 0, version.c_str(), ""},
         {{"--version", "--help"}, English, 0, version.c_str(), ""},  // the first decides
         {{"--bogus"}, German, 2, "", "quilto: unbekannte Option „--bogus“"},
@@ -59,8 +59,8 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
         if (c.exitCode == 2) {
             // the second line is the usage hint, and nothing follows it
             const std::string hint = got->err.substr(got->err.find('\n') + 1);
-            EXPECT_EQ(hint, c.language.code == "en" ? "Usage: quilto [--help | --version]\n"
-                                                            : "Aufruf: quilto [--help | --version]\n")
+            EXPECT_EQ(hint, c.language.code == "en" ? "Usage: quilto [--help | --version | --puzzle CODE]\n"
+                                                            : "Aufruf: quilto [--help | --version | --puzzle CODE]\n")
                 << shown;
         }
     }
@@ -69,12 +69,13 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
 // The German texts as they always were, now from the German catalogue, and the keys.
 TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
     EXPECT_EQ(answer({"--help"}, German)->out,
-              "Aufruf: quilto [--help | --version]\n"
+              "Aufruf: quilto [--help | --version | --puzzle CODE]\n"
               "Quilto, ein Legespiel: Ziehen und drehen Sie die bunten Teile in die\n"
               "Zielform, bevor die Zeit abläuft. Ohne Optionen öffnet sich das Spielfenster.\n"
               "\n"
-              "  --help     diese Hilfe zeigen und beenden\n"
-              "  --version  die Version zeigen und beenden\n"
+              "  --help         diese Hilfe zeigen und beenden\n"
+              "  --version      die Version zeigen und beenden\n"
+              "  --puzzle CODE  mit dem Rätsel von CODE als nächstem beginnen\n"
               "\n"
               "Tasten im Spiel:\n"
               "  F1              Hilfe: die Anleitung öffnen\n"
@@ -85,7 +86,56 @@ TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
               "  Strg+N          Neuanfang auf Stufe 1 (nicht während eines Rätsels)\n"
               "  Strg+Q          beenden\n"
               "\n"
+              "Bestzeiten: R im Titelbild zeigt für jede Stufe die Bestzeit, die Zähler und\n"
+              "die letzten Zeiten, dazu das Rätsel des Tages jeder Stufe (für alle dasselbe).\n"
+              "Jedes Rätsel hat einen Code wie 4-7KQX-M2PA: Strg+C in der Lösung oder den\n"
+              "Bestzeiten kopiert ihn, Strg+V im Titelbild spielt den kopierten Code. Die\n"
+              "Bestzeiten stehen in ~/.local/share/quilto/records.\n"
+              "\n"
               "Die Einstellungen stehen in ~/.Quilto.ini.\n");
+}
+
+// --puzzle CODE starts the game with that puzzle; any fault in it ends at
+// once with the reason in the player's language, before any window.
+TEST(CommandLineTest, APuzzleCodeStartsTheGameOrIsRefusedWithItsReason) {
+    const std::string good = PuzzleCode({4, 1});
+    ASSERT_EQ(good, "4-0000-001K");
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {"--puzzle", good}, {"--puzzle=4-0000-001K"},
+             {"--puzzle", "4-0000-001k"}}) {
+        EXPECT_FALSE(answer(arguments, English).has_value()) << arguments.back();
+        EXPECT_EQ(PuzzleOfCommandLine(arguments), (PuzzleId{4, 1})) << arguments.back();
+    }
+    EXPECT_EQ(PuzzleOfCommandLine(std::vector<std::string_view>{}), std::nullopt);
+    // --help still answers beside a good code, and a code is checked even then.
+    EXPECT_EQ(answer({"--help", "--puzzle", "4-0000-001K"}, English)->exitCode, 0);
+
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Language language;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--puzzle", "4-0000-0010"}, English, "quilto: This puzzle code does not add up: a character is mistyped.\n"},
+        {{"--puzzle", "4-0000-0010"}, German, "quilto: Dieser Rätselcode geht nicht auf: Ein Zeichen ist vertippt.\n"},
+        {{"--puzzle", "0-0000-001K"}, English, "quilto: A puzzle code begins with its level, 1 to 9.\n"},
+        {{"--puzzle", "4-0O00-001K"}, German,
+         "quilto: Rätselcodes haben kein „O“, nur Ziffern und Buchstaben außer I, L, O und U.\n"},
+        {{"--puzzle=4-7KQX"}, English,
+         "quilto: A puzzle code looks like 4-7KQX-M2PA: the level, then two groups of four.\n"},
+        {{"--help", "--puzzle", "nonsense"}, English,
+         "quilto: A puzzle code looks like 4-7KQX-M2PA: the level, then two groups of four.\n"},
+        {{"--puzzle"}, English, "quilto: unknown option '--puzzle'\nUsage: quilto [--help | --version | --puzzle CODE]\n"},
+        {{"--puzzle", "4-0000-001K", "--puzzle", "4-0000-001K"}, English,
+         "quilto: unknown option '--puzzle'\nUsage: quilto [--help | --version | --puzzle CODE]\n"},
+    };
+    for (const auto& c : cases) {
+        const auto got = answer(c.arguments, c.language);
+        ASSERT_TRUE(got.has_value()) << c.err;
+        EXPECT_EQ(got->exitCode, 2);
+        EXPECT_EQ(got->out, "");
+        EXPECT_EQ(got->err, c.err);
+    }
 }
 
 TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
