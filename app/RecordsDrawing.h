@@ -13,7 +13,7 @@ enum class RecordsWord : int32_t { NewBest, Records, BestTime, Solved, LastTimes
 
 inline constexpr float GlyphWidth = 32.0f;   // one glyph's frame at scale 1
 inline constexpr float GlyphHeight = 48.0f;
-inline constexpr float GlyphAdvance = 24.0f; // glyphs stand closer than their frames, glow overlapping
+inline constexpr float GlyphAdvance = 17.0f; // glyphs stand closer than their frames, glow overlapping
 inline constexpr float WordWidth = 300.0f;
 inline constexpr float WordHeight = 44.0f;
 

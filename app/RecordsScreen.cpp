@@ -65,10 +65,10 @@ void drawRow(int32_t level, bool chosen) {
     plat::useOpacity(1.0f);
     plat::useColour(255, 255, 255);
     DrawGlyphs(std::to_string(level), 30.0f, y + 4.0f, 0.9f);
-    DrawGlyphs(record.bestMs ? TimeText(*record.bestMs) : "-", 80.0f, y + 8.0f, 0.75f);
+    DrawGlyphs(record.bestMs ? TimeText(*record.bestMs) : "-", 80.0f, y + 6.0f, 0.9f);
     const std::string counts = std::to_string(record.inTime) + "/" + std::to_string(record.late) + "/" +
                                std::to_string(record.givenUp) + "/" + std::to_string(record.calmSolves);
-    DrawGlyphs(counts, CountsLeft, y + 12.0f, 0.6f);
+    DrawGlyphs(counts, CountsLeft, y + 8.0f, 0.8f);
     drawBestBar(record, level, y);
     drawTrend(record, level, y);
     plat::useOpacity(1.0f);
@@ -78,12 +78,12 @@ void drawRow(int32_t level, bool chosen) {
 void drawFoot(int32_t chosen) {
     const PuzzleId today = TodaysPuzzle(chosen);
     DrawWord(RecordsWord::TodaysPuzzle, 10.0f, 720.0f, 0.8f);
-    DrawGlyphs(PuzzleCode(today), 260.0f, 714.0f, 0.8f);
-    if (const auto ms = DailyTimeOn(PlayerRecords, chosen, plat::todayUtc())) DrawGlyphs(TimeText(*ms), 560.0f, 714.0f, 0.8f);
+    DrawGlyphs(PuzzleCode(today), 270.0f, 714.0f);
+    if (const auto ms = DailyTimeOn(PlayerRecords, chosen, plat::todayUtc())) DrawGlyphs(TimeText(*ms), 500.0f, 714.0f);
     DrawWord(RecordsWord::PlayIt, 680.0f, 720.0f, 0.8f);
     DrawWord(RecordsWord::LastPuzzle, 10.0f, 790.0f, 0.8f);
     if (PlayerRecords.lastPuzzle) {
-        DrawGlyphs(PuzzleCode(*PlayerRecords.lastPuzzle), 260.0f, 784.0f, 0.8f);
+        DrawGlyphs(PuzzleCode(*PlayerRecords.lastPuzzle), 270.0f, 784.0f);
         DrawWord(RecordsWord::CopyCode, 560.0f, 790.0f, 0.8f);
     }
 }
@@ -124,12 +124,12 @@ void RecordsScreen() {
         const bool down = plat::pointerButtonHeld(1);
         const bool clicked = pressSeen && !down;
         pressSeen = pressSeen || down;
-        if (pressed(plat::key::Enter)) {
+        if (Action->Enter == 1) {
             WaitUntilReleased({plat::key::Enter});
             PlayNext({TodaysPuzzle(chosen), PuzzleOrigin::Daily});
             return {.leave = true};
         }
-        if (pressed(plat::key::Escape) || pressed(plat::key::R) || clicked) {
+        if (Action->Escape == 1 || pressed(plat::key::R) || clicked) {
             WaitUntilReleased({plat::key::Escape, plat::key::R});
             return {.leave = true};
         }

@@ -1,6 +1,8 @@
 // Records, codes and replays through the real screen loops.
 #include "app/PuzzleInPlay.h"
+#include "app/RecordsDrawing.h"
 #include "app/RecordsFile.h"
+#include "app/RecordsScreen.h"
 #include "puzzle/Generator.h"
 #include "support/Fixture.h"
 #include "support/PuzzleDigest.h"
@@ -48,6 +50,7 @@ protected:
         return digest;
     }
     GameDriver game;
+    bool reached = false;  // set by a test's last check: the game got that far
 };
 
 }  // namespace
@@ -185,4 +188,95 @@ TEST_F(RecordsFlowTest, CodesGoThroughTheClipboard) {
     game.closeWindow();
     ASSERT_TRUE(game.run());
     EXPECT_EQ(recordsOnDisk()->of(8).givenUp, 1);
+}
+
+namespace {
+
+// The records screen is the frame that draws the "Records" headline.
+bool recordsScreenShown(const GameDriver& on) {
+    for (const auto& call : on.lastFrame())
+        if (call.kind == hl::CallKind::Picture && call.picture == "incbin::Images/RecordsWords.png" &&
+            call.pictureFrame == static_cast<int32_t>(RecordsWord::Records))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(RecordsFlowTest, TheRecordsScreenShowsEveryLevelAndOffersTodaysPuzzle) {
+    atLevel(5);  // level 4
+    hl::setToday({2027, 1, 3});
+    PuzzleId lastPlayed{4, 1};
+    game.waitFor(Screen::Title).check([&] {
+        // As if read at start-up: level 4's best is a quarter of its limit.
+        PlayerRecords.of(4).bestMs = LevelLimitMs(4) / 4;
+        PlayerRecords.of(4).last = {{LevelLimitMs(4) / 2}, {LevelLimitMs(4) * 2}};
+        PlayerRecords.lastPuzzle = lastPlayed;
+    });
+    game.then([] {
+        hl::input().presses.push_back({plat::key::R});
+        return flow::Step::Done;
+    });
+    game.waitUntil([&] { return recordsScreenShown(game); }).check([&] {
+        std::vector<hl::DrawCall> bars;
+        for (const auto& call : game.lastFrame())
+            if (call.kind == hl::CallKind::Rect && call.red == 255 && call.green == 204) bars.push_back(call);
+        ASSERT_EQ(bars.size(), 1u);  // only level 4 has a best
+        EXPECT_FLOAT_EQ(bars[0].w, 220.0f * 0.25f * GlobalScale);
+        int32_t late = 0, inTime = 0;
+        for (const auto& call : game.lastFrame()) {
+            if (call.kind != hl::CallKind::Rect) continue;
+            if (call.red == 230 && call.green == 60) ++late;
+            if (call.red == 90 && call.green == 220) ++inTime;
+        }
+        EXPECT_EQ(inTime, 1);
+        EXPECT_EQ(late, 1);
+        hl::clipboard().clear();
+    });
+    pressWithControl(plat::key::C).waitFrames(2).check([&] { EXPECT_EQ(hl::clipboard(), PuzzleCode(lastPlayed)); });
+    // Down to level 5, Enter: its puzzle of the day is the next, and the title comes back.
+    game.then([] {
+        hl::input().presses.push_back({plat::key::Down});
+        return flow::Step::Done;
+    });
+    const PuzzleId today{5, DailySeed(2027, 1, 3, 5)};
+    const uint64_t expected = digestOf(today);
+    game.hold(plat::key::Enter).waitFor(Screen::Title).waitFrames(2).check([&] {
+        EXPECT_FALSE(recordsScreenShown(game));
+        EXPECT_EQ(CurrentPuzzle, (PuzzleInPlay{today, PuzzleOrigin::Daily}));
+        EXPECT_EQ(BrickTotalCount, 6);
+        EXPECT_EQ(PuzzleDigest(), expected);
+    });
+    game.hold(plat::key::Enter).solve().waitFor(Screen::Title).check([&] {
+        EXPECT_EQ(BrickTotalCount, 5);  // today's puzzle moves no level either
+        EXPECT_EQ(DailyTimeOn(PlayerRecords, 5, {2027, 1, 3}), PlayerRecords.of(5).bestMs);
+        EXPECT_EQ(PlayerRecords.of(5).last.back().origin, PuzzleOrigin::Daily);
+        reached = true;
+    });
+    game.closeWindow();
+    ASSERT_TRUE(game.run());
+    EXPECT_TRUE(reached);
+}
+
+TEST_F(RecordsFlowTest, TheTitleShowsTheTimeOfASolveInTimeAndANewBest) {
+    atLevel(2);
+    const auto glyphsDrawn = [&] {
+        return game.picturesDrawnInLastFrame("incbin::Images/RecordsGlyphs.png");
+    };
+    const auto newBestShown = [&] {
+        for (const auto& call : game.lastFrame())
+            if (call.picture == "incbin::Images/RecordsWords.png" && call.pictureFrame == 0) return true;
+        return false;
+    };
+    game.waitFor(Screen::Title).check([&] { EXPECT_EQ(glyphsDrawn(), 0); });
+    game.check([] { PlayerRecords.of(1).bestMs = 10 * 60 * 1000; });  // a slow best to beat
+    game.hold(plat::key::Enter).solve().waitFor(Screen::Title).waitFrames(1).check([&] {
+        ASSERT_TRUE(LastSolve.has_value());
+        EXPECT_EQ(glyphsDrawn(), static_cast<int32_t>(TimeText(LastSolve->ms).size()));
+        EXPECT_TRUE(newBestShown());
+        reached = true;
+    });
+    game.closeWindow();
+    ASSERT_TRUE(game.run());
+    EXPECT_TRUE(reached);
 }
