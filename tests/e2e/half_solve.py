@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""half_solve.py WINDOW_ID WORK_DIR
+"""half_solve.py WINDOW_ID WORK_DIR [whole]
 
 Solves about half of the puzzle shown in the game's window (scale 1: cells
 of 48 pixels on a 20 x 20 field) the way a player does: reads the field from
 a screenshot, finds where each piece goes, turns pieces with the mouse wheel
 and drags them into the shape, until at least half of the shape is covered.
 Each move is checked on a fresh screenshot. Exits 0 when done, 1 otherwise.
+With "whole", every piece goes in: the last one wins the puzzle, and the
+title that follows is not checked here.
 """
 import subprocess
 import sys
@@ -16,6 +18,7 @@ COUNT = 20
 WIDTH, HEIGHT = 1008, 960
 
 wid, work = sys.argv[1], sys.argv[2]
+whole = sys.argv[3:4] == ['whole']
 shots = 0
 
 
@@ -131,10 +134,11 @@ def main():
         return 1
     total = len(shape)
     # Larger pieces first, until half the shape is covered.
-    for colour in sorted(solution, key=lambda c: -len(solution[c])):
+    order = sorted(solution, key=lambda c: -len(solution[c]))
+    for colour in order:
         empty, now = read_field()
         covered = total - len(empty)
-        if covered * 2 >= total:
+        if covered * 2 >= total and not whole:
             break
         target = solution[colour]
         cells = now[colour]
@@ -166,6 +170,9 @@ def main():
         time.sleep(0.15)
         xdo('mouseup', 1)
         time.sleep(0.25)
+        if whole and colour == order[-1]:
+            print(f'solved: the last of {len(order)} pieces dropped in')
+            return 0
         park_mouse(shape | set().union(*read_field()[1].values()))
         if read_field()[1].get(colour) != target:
             print(f'the piece {colour} did not land on {sorted(target)}')
