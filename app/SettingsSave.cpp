@@ -8,11 +8,11 @@
 
 void ReportUnsavedSettings(const std::string& path) {
     if (!UnsavedReported.insert(path).second) return;
-    // Translators: a line on standard error; keep "Quilto: " at its start. %s is the
-    // settings file's full path.
-    const std::string said = WithValue(
-        GameLanguage.translated("standard error", "Quilto: the settings could not be saved to %s\n"), path);
-    std::fputs(said.c_str(), stderr);
+    const std::string_view line =
+        // Translators: a line on standard error; keep "Quilto: " at its start. %s is the
+        // settings file's full path.
+        GameLanguage.translated("standard error", "Quilto: the settings could not be saved to %s\n");
+    std::fputs(WithValue(line, path).c_str(), stderr);
 }
 
 bool SaveSettingsBytes(const std::string& path, std::span<const uint8_t> bytes) {

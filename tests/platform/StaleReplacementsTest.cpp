@@ -49,9 +49,6 @@ struct Running {
     }
     int64_t pid() const { return copy.first; }
 };
-// Giving a file to another user takes an administrator; the row is moot here.
-bool runsAsRoot() { return false; }
-void giveAway(const std::filesystem::path&) {}
 #else
 // The pid of a process that has ended and been reaped.
 int64_t endedPid() {
@@ -65,8 +62,6 @@ int64_t ownPid() { return ::getpid(); }
 struct Running {
     int64_t pid() const { return 1; }  // init runs as long as the system does
 };
-bool runsAsRoot() { return ::geteuid() == 0; }
-void giveAway(const std::filesystem::path& path) { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); }
 #endif
 
 void writeFile(const std::filesystem::path& path) { std::ofstream(path) << "12345"; }
@@ -117,7 +112,9 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
             case Kind::OtherOwner:
                 writeFile(path);
                 // Only root can give a file away; elsewhere the case is moot.
-                if (runsAsRoot()) giveAway(path);
+                if (canGiveAway()) {
+                    ASSERT_TRUE(giveAway(path));
+                }
                 break;
             case Kind::Link: std::filesystem::create_symlink(victim, path); break;
             case Kind::Directory: std::filesystem::create_directory(path); break;
@@ -129,7 +126,7 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == Kind::OtherOwner && !runsAsRoot()) continue;
+        if (c.kind == Kind::OtherOwner && !canGiveAway()) continue;
         if (c.kind == Kind::Fifo && !PosixSystem) continue;
         if (c.kind == Kind::Link && !symlinksWork()) continue;
         EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
@@ -141,4 +138,21 @@ TEST_F(StaleReplacementsTest, AMissingDirectoryIsNoError) {
     plat::removeStaleReplacements((home / "gone" / ".Quilto.ini").string());
     plat::removeStaleReplacements("");
     EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
+// A settings file saved through the player's own link leaves its fresh files
+// beside the target: those go too.
+TEST_F(StaleReplacementsTest, BesideTheTargetOfAFollowedLinkToo) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
+    const std::string ended = std::to_string(endedPid());
+    std::filesystem::create_directories(home / "dots");
+    writeFile(home / "dots" / "quilto.ini");
+    std::filesystem::create_symlink(home / "dots" / "quilto.ini", home / ".Quilto.ini");
+    writeFile(home / "dots" / ("quilto.ini.tmp" + ended + "-0"));
+    writeFile(home / (".Quilto.ini.tmp" + ended + "-0"));
+    plat::removeStaleReplacements((home / ".Quilto.ini").string());
+    EXPECT_FALSE(std::filesystem::exists(home / "dots" / ("quilto.ini.tmp" + ended + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(home / (".Quilto.ini.tmp" + ended + "-0")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "dots" / "quilto.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / ".Quilto.ini"));
 }
