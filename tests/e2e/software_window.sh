@@ -1,0 +1,25 @@
+#!/bin/bash
+# software_window.sh QUILTO XCLOSE
+# Run on an X server without GLX: the window opens all the same, without
+# OpenGL, drawn by SDL's software renderer. The title
+# shows (many colours, not a black window), a puzzle starts, and a close
+# request ends the game with status 0.
+source "$(dirname "$0")/lib.sh"
+! xdpyinfo | grep -q GLX || fail "this X server has GLX: the test needs one without"
+fresh_home
+start_game
+wait_window
+read_window
+[ "$WIN_W" = 1008 ] && [ "$WIN_H" = 960 ] || fail "window is ${WIN_W}x${WIN_H}, expected 1008x960"
+sleep 1   # past the first presents
+xwd -silent -id "$WID" | convert xwd:- "$WORK/title.png" || fail "no screenshot of the window"
+colours=$(identify -format '%k' "$WORK/title.png")
+[ "$colours" -ge 32 ] || fail "the window shows $colours colours: the title was not drawn"
+xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+xdotool keydown Return; sleep 0.15; xdotool keyup Return  # a puzzle starts
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in the puzzle"
+close_window
+wait_exit 10
+[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
+echo "window ${WIN_W}x${WIN_H} without OpenGL, $colours colours on the title, ended with status 0"
