@@ -1,7 +1,8 @@
 #!/bin/bash
 # settings_home.sh QUILTO XCLOSE
-# Without HOME, or with HOME empty, the settings live in the home directory of
-# the user's passwd entry. With a passwd entry without a home directory the
+# Without HOME, or with HOME empty, the settings (the five-byte file and the
+# config folder's settings.conf) live in the home directory of the user's
+# passwd entry. With a passwd entry without a home directory the
 # game still plays, writes nothing anywhere and says so once on standard
 # error. Runs as a plain user (nobody, when started as root); the passwd
 # entries come from nss_wrapper (without its deep binding of libc, which
@@ -48,6 +49,11 @@ for home_setting in unset empty; do
     read_window
     [ "$WIN_W" = 756 ] || fail "HOME $home_setting: the stored smaller window was not read (${WIN_W} wide)"
     rm "$account/.Quilto.ini"  # there at the end only if the game wrote it
+    # The full-screen choice is kept in the same home's config folder.
+    xdotool key F11
+    for _ in $(seq 50); do [ -f "$account/.config/quilto/settings.conf" ] && break; sleep 0.1; done
+    [ "$(cat "$account/.config/quilto/settings.conf" 2>/dev/null)" = "fullscreen=1" ] ||
+        fail "HOME $home_setting: the full-screen choice was not saved in the passwd home's config folder"
     close_window
     wait_exit 10
     [ "$GAME_RC" = 0 ] || fail "HOME $home_setting: exit status $GAME_RC"
