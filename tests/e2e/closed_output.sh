@@ -20,8 +20,6 @@ exec 4>&-
 wait_window
 sleep 1   # past the sound loading and the first frames' messages
 kill -0 "$GAME_PID" 2>/dev/null || { wait "$GAME_PID"; fail "the game ended with status $? while starting"; }
-close_window
-wait_exit 10
-[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
+close_for_status_0
 [ "$(stat -c %s "$HOME_DIR/.Quilto.ini")" = 5 ] || fail "no five-byte settings file"
 echo "with its output a closed pipe the game played and ended with status 0"

@@ -15,11 +15,8 @@ sleep 1   # past the first presents
 xwd -silent -id "$WID" | convert xwd:- "$WORK/title.png" || fail "no screenshot of the window"
 colours=$(identify -format '%k' "$WORK/title.png")
 [ "$colours" -ge 32 ] || fail "the window shows $colours colours: the title was not drawn"
-xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-xdotool keydown Return; sleep 0.15; xdotool keyup Return  # a puzzle starts
+press_enter  # a puzzle starts
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in the puzzle"
-close_window
-wait_exit 10
-[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
+close_for_status_0
 echo "window ${WIN_W}x${WIN_H} without OpenGL, $colours colours on the title, ended with status 0"
