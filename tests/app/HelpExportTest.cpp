@@ -354,7 +354,7 @@ TEST_F(HelpExportTest, OnlyTheLatestCopyOfOursIsLeftBehind) {
         {"Quilto-Referenz-aaaaaaaaaaaaaaaa.html", Kind::StrangersFile, false},
         {"Quilto-Referenz-bbbbbbbbbbbbbbbb.html", Kind::Link, false},
         {"Quilto-Referenz-cccccccccccccccc.html", Kind::Folder, false},
-        {"Quilto-Referenz-0123456789ABCDEF.html", Kind::OurFile, false},  // not how we name them
+        {"Quilto-Referenz-QRSTUVWXYZQRSTUV.html", Kind::OurFile, false},  // not how we name them
         {"Quilto-Referenz-" + sixteen + "0.html", Kind::OurFile, false},
         {"Quilto-Referenz-" + sixteen + ".htm", Kind::OurFile, false},
         {"Quilto-Referenz-copy.html", Kind::OurFile, false},
