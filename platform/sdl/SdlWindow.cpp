@@ -1,5 +1,6 @@
 // The one window, its renderer and the paced present.
 #include "platform/sdl/SdlState.h"
+#include "platform/sdl/SoftwareScreen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,6 +156,7 @@ bool openWindow(int32_t width, int32_t height) {
         if (withOpenGl) b.error = SDL_GetError();
         b.renderer = softwareRenderer(b.window);
     }
+    if (b.renderer == nullptr) b.renderer = sdl::softwareScreenRenderer(b.window);
     if (b.renderer == nullptr) {
         b.error = SDL_GetError();
         SDL_DestroyWindow(b.window);
@@ -223,6 +225,7 @@ void presentFrame() {
         if (first) SDL_ShowWindow(b.window);
         b.shown = true;
         SDL_RenderPresent(b.renderer);
+        sdl::showSoftwareScreen(b.window);
         if (first) sdl::timingMark("first-frame");
         if (!b.patchedAFrame && b.layer.patchedFrames() > 0) {
             b.patchedAFrame = true;

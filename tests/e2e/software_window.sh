@@ -1,18 +1,18 @@
 #!/bin/bash
 # software_window.sh QUILTO XCLOSE
-# Run on an X server without GLX: the window opens all the same, without
-# OpenGL, drawn by SDL's software renderer. The title
+# Run where OpenGL cannot be had (an X server without GLX, an 8-bit screen):
+# the window opens all the same, drawn by SDL's software renderer. The title
 # shows (many colours, not a black window), a puzzle starts, and a close
 # request ends the game with status 0.
 source "$(dirname "$0")/lib.sh"
-! xdpyinfo | grep -q GLX || fail "this X server has GLX: the test needs one without"
+echo "screen of $(xdpyinfo | sed -n 's/^ *depth of root window: *//p')"
 fresh_home
 start_game
 wait_window
 read_window
 [ "$WIN_W" = 1008 ] && [ "$WIN_H" = 960 ] || fail "window is ${WIN_W}x${WIN_H}, expected 1008x960"
 sleep 1   # past the first presents
-xwd -silent -id "$WID" | convert xwd:- "$WORK/title.png" || fail "no screenshot of the window"
+import -window "$WID" "$WORK/title.png" || fail "no screenshot of the window"  # xwd's 8-bit dumps do not convert
 colours=$(identify -format '%k' "$WORK/title.png")
 [ "$colours" -ge 32 ] || fail "the window shows $colours colours: the title was not drawn"
 press_enter  # a puzzle starts
