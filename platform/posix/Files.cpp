@@ -1,6 +1,7 @@
 // POSIX file access shared by both backends. Writes never follow a link a
 // stranger may have planted: new files are created exclusively and moved
-// into place by rename.
+// into place by rename; only the player's own links to the player's own
+// files are saved through.
 #include "platform/common/AbsolutePath.h"
 #include "platform/common/DocumentUrl.h"
 #include "platform/common/GameFiles.h"
@@ -71,8 +72,8 @@ std::string saveTarget(const std::string& path) {
     return path;
 }
 
-// Calls remove(folder, name) for every regular file of this user in folder
-// whose name `ours` accepts. Every check is made on the entry itself inside
+// Removes every regular file of this user in folder ("" for the current
+// directory) whose name `ours` accepts. Every check is made on the entry itself inside
 // the opened folder, never through a link, and unlinkat removes a name, not
 // what it names.
 void removeMatching(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
