@@ -282,14 +282,12 @@ TEST_F(HelpExportTest, OnlyAManualWrittenWholeThisSessionIsEverOpened) {
         Failure failure;
         bool secondFolder;  // a folder after the failing one (else only the current
                             // directory, where the disk is as full)
-        bool needsRoot;     // the planted files are another user's
     };
     const Case cases[] = {
-        {"every copy name taken, next folder", Failure::NamesTaken, true, true},
-        {"disk full, no folder left", Failure::DiskFull, false, false},
+        {"every copy name taken, next folder", Failure::NamesTaken, true},
+        {"disk full, no folder left", Failure::DiskFull, false},
     };
     for (const auto& c : cases) {
-        if (skipRow(c.needsRoot && !canGiveAway(), c.what, NotRoot)) continue;
         if (skipRow(c.failure == Failure::DiskFull && !FileSizeLimit::works, c.what, "no file size limit here"))
             continue;
         SCOPED_TRACE(c.what);
@@ -303,17 +301,21 @@ TEST_F(HelpExportTest, OnlyAManualWrittenWholeThisSessionIsEverOpened) {
         std::vector<std::string> folders{utf8Path(shared)};
         if (c.secondFolder) folders.push_back(utf8Path(next));
         plat::headless::setTemporaryFolders(folders);
-        // The stranger's file at the manual's name, and at each copy name the export will try.
-        put(shared / "Quilto-Referenz.html", Planted);
-        if (c.needsRoot) {
-            ASSERT_TRUE(giveAway(shared / "Quilto-Referenz.html"));
-        }
+        // A file at the manual's name, and at each copy name the export will try:
+        // another user's where the test can give files away, else the player's
+        // own, still none that this session wrote.
+        const auto plant = [&Planted](const fs::path& path) {
+            put(path, Planted);
+            if (canGiveAway()) {
+                ASSERT_TRUE(giveAway(path));
+            }
+        };
+        plant(shared / "Quilto-Referenz.html");
         std::deque<std::string> names{"probe"};
         if (c.failure == Failure::NamesTaken) {
             for (int i = 0; i < 8; ++i) {
                 names.push_back("taken" + std::to_string(i));
-                put(shared / ("Quilto-Referenz-taken" + std::to_string(i) + ".html"), Planted);
-                ASSERT_TRUE(giveAway(shared / ("Quilto-Referenz-taken" + std::to_string(i) + ".html")));
+                plant(shared / ("Quilto-Referenz-taken" + std::to_string(i) + ".html"));
             }
         }
         {
