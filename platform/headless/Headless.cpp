@@ -49,6 +49,7 @@ struct Machine {
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
     std::string accountHome;
+    std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
@@ -158,6 +159,9 @@ void setEnvironment(const std::string& variable, const std::string& value) {
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
 void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
+void setTemporaryFolders(std::optional<std::vector<std::string>> folders) {
+    machine().temporaryFolders = std::move(folders);
+}
 void setSystemLocales(std::optional<std::vector<detail::SystemLocale>> locales) {
     machine().systemLocales = std::move(locales);
 }
@@ -466,9 +470,10 @@ std::string homeFolder() {
     return home.empty() ? machine().accountHome : home;
 }
 
-std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), homeFolder()); }
 
 std::vector<std::string> temporaryFolders() {
+    if (machine().temporaryFolders) return *machine().temporaryFolders;
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
 }
 
