@@ -39,12 +39,12 @@ std::string createUnique(const std::string& prefix, const std::string& extension
 void tellWhereManualIs(const std::string& path, bool written, plat::OpenResult result) {
     const Edition edition = CurrentEdition();
     if (!written) {
-        plat::tellPlayer("Quilto", edition.manualNotWritten);
+        plat::tellPlayer("Quilto", edition.manualNotWritten, edition.ok);
         return;
     }
     const std::string& why =
         result == plat::OpenResult::NoOpener ? edition.manualNotOpened : edition.manualOpenerFailed;
-    plat::tellPlayer("Quilto", WithValue(why, path));
+    plat::tellPlayer("Quilto", WithValue(why, path), edition.ok);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ CONTROLS = [
     (msg("man page", "<b>F11</b> or <b>Alt+Enter</b>"),
      msg("man page", "Switch between the window and full screen. In full screen the window-size icon goes\n"
                      "back to the window.")),
-    (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit, after the question.")),
+    (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit (asks first).")),
     (msg("man page", "<b>Game controller</b>"),
      msg("man page", "The left stick or the d-pad moves the pointer, <b>A</b> is Enter, <b>B</b> Escape, <b>X</b>\n"
                      "and <b>Y</b> turn, the shoulder buttons choose the previous or next piece, <b>Start</b>\n"
