@@ -4,8 +4,8 @@ variable broken across lines, no hyphenation at all in a language whose patterns
 no warning from man.
 
 The names are taken from the page itself, set once so wide that nothing breaks: every word it sets
-in bold or italic, and every word that looks like a path, a variable or an option. Each must then
-appear as often, whole, at every width.
+in bold or italic must again be set whole, as often, at every width, and so must every word that
+looks like a path, a variable or an option.
 
 Usage: man_breaks.py MAN_DIR   (the build's configured pages: quilto.6 and <code>/quilto.6)
 """
@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 WIDTHS = (60, 80, 100)
-WIDE = 400
+WIDE = 2000  # no line that long: nothing breaks
 # The languages groff 1.22.4 has hyphenation patterns for.
 HYPHENATED = {"en", "de", "fr"}
 HYPHEN = "\u2010"   # what groff sets at the end of a hyphenated line
@@ -39,19 +39,21 @@ def render(page, width, keep_formatting):
 
 
 def plain(text):
-    return re.sub(".\b", "", text)
+    return re.sub(".\x08", "", text)
 
 
-def names(page):
-    """The words the wide setting shows in bold or italic (overstruck), or that look like names."""
-    found = set()
-    formatted = render(page, WIDE, True)
+def fonted(formatted):
+    """The words set in bold or italic (overstruck: bold X\\bX, italic _\\bX), each counted."""
+    words = collections.Counter()
     for line in formatted.splitlines():
-        # a run of overstruck characters (bold X\bX, italic _\bX), each a character of its own
-        for run in re.findall(r"(?:.\b.)+", line):
-            found.update(plain(run).split())
-    found.update(w for w in plain(formatted).split() if NAMELIKE.search(w.strip(EDGE)))
-    return {w.strip(EDGE) for w in found if len(w.strip(EDGE)) > 1}
+        for run in re.findall("(?:.\x08.)+", line):
+            words.update(w.strip(EDGE) for w in plain(run).split())
+    return words
+
+
+def namelike(text):
+    """The words that look like a path, a variable or an option, wherever they stand."""
+    return {w.strip(EDGE) for w in text.split() if NAMELIKE.search(w.strip(EDGE)) and len(w.strip(EDGE)) > 1}
 
 
 def counts(text, words):
@@ -69,27 +71,33 @@ def main(folder):
     failures = []
     for page in pages:
         code = os.path.basename(os.path.dirname(page)) if os.path.dirname(page) != folder.rstrip("/") else "en"
-        words = names(page)
-        want = counts(plain(render(page, WIDE, False)), words)
+        wide = render(page, WIDE, True)
+        want_fonted = fonted(wide)
+        words = namelike(plain(wide))
+        want = counts(plain(wide), words)
+        failed = len(failures)
         for width in WIDTHS:
-            text = render(page, width, False)
-            got = counts(text, words)
+            formatted = render(page, width, True)
+            text = plain(formatted)
             lines = text.splitlines()
-            broken = sorted(w for w in words if got[w] != want[w])
+            got_fonted = fonted(formatted)
+            got = counts(text, words)
+            broken = sorted({w for w in want_fonted if got_fonted[w] != want_fonted[w]} |
+                            {w for w in words if got[w] != want[w]})
             for w in broken:
                 at = [i for i, line in enumerate(lines) if line.rstrip().endswith((HYPHEN, "-")) and
                       line.split()[-1].strip(EDGE + HYPHEN + "-") in w]
-                failures.append("%s at %d columns: %r whole %d times, not %d%s" % (
-                    code, width, w, got[w], want[w],
-                    "".join("\n    %s\n    %s" % (lines[i].rstrip(), lines[i + 1].strip()) for i in at[:2]
-                            if i + 1 < len(lines))))
+                failures.append("%s at %d columns: %r broken across lines%s" % (
+                    code, width, w, "".join("\n    %s\n    %s" % (lines[i].rstrip(), lines[i + 1].strip())
+                                           for i in at[:2] if i + 1 < len(lines))))
             if code not in HYPHENATED:
                 for i, line in enumerate(lines):
                     if line.rstrip().endswith(HYPHEN):
                         failures.append("%s at %d columns: hyphenated without patterns: %r / %r" % (
                             code, width, line.strip(), lines[i + 1].strip() if i + 1 < len(lines) else ""))
-        if not failures or not failures[-1].startswith(code + " "):
-            print("ok    %-5s %d names whole at %s columns" % (code, len(words), ", ".join(map(str, WIDTHS))))
+        if len(failures) == failed:
+            print("ok    %-5s %d names whole at %s columns" % (
+                code, len(set(want_fonted) | words), ", ".join(map(str, WIDTHS))))
     for f in failures:
         print("FAIL  " + f)
     return 1 if failures else 0
