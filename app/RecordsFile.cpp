@@ -30,10 +30,7 @@ void sayKeptAside(const std::string& path, const std::string& aside) {
 
 }  // namespace
 
-std::string RecordsFilePath() {
-    const std::string base = plat::dataFolder();
-    return base.empty() ? std::string{} : base + "/quilto/records";
-}
+std::string RecordsFilePath() { return plat::gameFilePath(plat::GameFile::Records); }
 
 std::string AsideName(const std::string& path) {
     if (plat::pathKind(path + ".damaged") == plat::PathKind::None) return path + ".damaged";
@@ -74,7 +71,7 @@ void ReadRecordsFile() {
 
 bool SaveRecordsFile() {
     const std::string path = RecordsFilePath();
-    if (!mayReplace || path.empty() || !plat::makeFolders(path.substr(0, path.rfind('/')))) return false;
+    if (!mayReplace || path.empty() || !plat::makeFolders(plat::folderOf(path))) return false;
     // A file put aside stays where it is; whatever else is there is not overwritten.
     const auto kind = plat::pathKind(path);
     if (kind != plat::PathKind::None && kind != plat::PathKind::File) {

@@ -208,8 +208,9 @@ void restBriefly();
 // A modal question with two buttons labelled by the caller; true for yes.
 // Enter answers yes, Escape no.
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
-// A box with one button that tells the player something; returns when closed.
-void tellPlayer(std::string_view title, std::string_view text);
+// A box with one button, labelled by the caller, that tells the player
+// something; returns when closed.
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok);
 // Hands a file to the system's default application. Shown as well when the
 // opener is still busy after a short wait (it then shows the document itself).
 enum class OpenResult : uint8_t { Shown, NoOpener, OpenerFailed };
@@ -223,13 +224,18 @@ std::string environment(std::string_view variable);  // empty when unset
 // console window); where they reach it already, or go to a file or a pipe,
 // they are left alone.
 void useStartingConsole();
+// Called first thing: a write to a standard output or error nobody reads any
+// more (`quilto 2>&1 | true`) then fails, as any write error, instead of
+// ending the program; the libraries' own messages go there too.
+void ignoreClosedOutput();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
 // entry; on Windows the user's profile folder. Empty when there is none.
 std::string homeFolder();
 // The folder under which programs keep their own settings: on POSIX systems
-// XDG_CONFIG_HOME when it is an absolute path, else HOME + "/.config"; on
-// Windows the user's roaming application data folder. Empty when there is none.
+// XDG_CONFIG_HOME when it is an absolute path, else homeFolder() + "/.config"
+// (so the passwd home without HOME, as for the settings file); on Windows the
+// user's roaming application data folder. Empty when there is none.
 std::string configFolder();
 // The folder under which programs keep the player's own data (as against
 // settings): on POSIX systems XDG_DATA_HOME when it is an absolute path, else
@@ -259,6 +265,27 @@ CalendarDay todayUtc();
 void copyToClipboard(std::string_view text);
 std::string clipboardText();
 
+// ---------------------------------------------------------------- the game's own files
+
+// Every file the game keeps for the player, and where each lives. A new kind
+// of file is one more entry here and one more row in platform/common/GameFiles.
+enum class GameFile : uint8_t {
+    Settings,  // the five bytes: homeFolder() + ".Quilto.ini"
+    Config,    // our own "key=value" lines: configFolder() + "quilto/settings.conf"
+    Records,   // the player's records: dataFolder() + "quilto/records"
+};
+// The file's real path for the environment in force, joined with the system's
+// separator; empty when its folder is unknown (no home, no settings folder),
+// and then the game keeps nothing.
+std::string gameFilePath(GameFile file);
+// The file's place as texts for the player name it on this system, the same
+// on every machine of the system (the real path differs per user): on POSIX
+// systems "~/.Quilto.ini", "~/.config/quilto/settings.conf" and
+// "~/.local/share/quilto/records", on Windows "%USERPROFILE%\.Quilto.ini",
+// "%APPDATA%\quilto\settings.conf" and "%APPDATA%\quilto\records". Texts
+// built for another system take its forms from detail::shownPath (GameFiles.h).
+std::string_view gameFileShown(GameFile file);
+
 // ---------------------------------------------------------------- built-in files
 
 void registerBuiltinFile(std::string_view name, std::span<const uint8_t> bytes);
@@ -280,17 +307,29 @@ std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_
 std::optional<std::vector<uint8_t>> readFileStartNoLink(const std::string& path, size_t maxBytes);
 // Creates a file that must not exist yet (never through a link) and writes bytes.
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes);
-// Writes bytes to a fresh file beside path and renames it over path.
+// Writes bytes to a fresh file beside path and renames it over path, so a
+// crash or a full disk leaves the old file whole. On POSIX systems a path that
+// is this user's own link (through any chain of this user's links) to a
+// regular file of this user is saved through: the fresh file goes beside that
+// target and replaces it, and the link stays. Any other link is replaced by
+// the file itself. False when nothing was saved.
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
-// Removes the fresh files replaceFile(path, …) left beside path in processes
-// that ended before renaming them: only regular files of this user, named the
-// way replaceFile names them, whose process no longer runs. Links stay.
+// Removes the fresh files replaceFile(path, …) left beside path, or beside the
+// target it saves through, in processes that ended before renaming them: only
+// regular files of this user, named the way replaceFile names them, whose
+// process no longer runs. Links stay.
 void removeStaleReplacements(const std::string& path);
+// Removes the regular files of this user in folder whose names `ours` accepts;
+// links, folders and other users' files stay whatever their name.
+void removeOwnFiles(const std::string& folder, const std::function<bool(std::string_view)>& ours);
 bool renameFile(const std::string& from, const std::string& to);
 // Creates the folder and any missing parents (new ones only for this user);
-// true when path is a folder afterwards. A link on the way is not followed
-// for the last part.
+// true when path is a folder afterwards. A last part that is a link counts
+// only when the link and the folder it leads to are both this user's (as
+// dotfile managers link ~/.config/quilto); any other link is no folder.
 bool makeFolders(const std::string& path);
+// The folder part of path, without its last separator ("" for a bare name).
+std::string folderOf(const std::string& path);
 bool removeFile(const std::string& path);
 std::string currentDirectory();
 // "file://" URL of an absolute path, every byte outside the unreserved set

@@ -49,6 +49,7 @@ struct Machine {
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
     std::string accountHome;
+    std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
@@ -162,6 +163,9 @@ void setEnvironment(const std::string& variable, const std::string& value) {
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
 void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
+void setTemporaryFolders(std::optional<std::vector<std::string>> folders) {
+    machine().temporaryFolders = std::move(folders);
+}
 void setSystemLocales(std::optional<std::vector<detail::SystemLocale>> locales) {
     machine().systemLocales = std::move(locales);
 }
@@ -442,8 +446,8 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
     return answer;
 }
 
-void tellPlayer(std::string_view title, std::string_view text) {
-    machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok) {
+    machine().notices.push_back(headless::Notice{std::string(title), std::string(text), std::string(ok)});
 }
 
 OpenResult openDocument(std::string_view path) {
@@ -470,7 +474,7 @@ std::string homeFolder() {
     return home.empty() ? machine().accountHome : home;
 }
 
-std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), homeFolder()); }
 
 std::string dataFolder() { return detail::posixDataFolder(environment("XDG_DATA_HOME"), homeFolder()); }
 
@@ -479,6 +483,7 @@ void copyToClipboard(std::string_view text) { machine().clipboard = std::string(
 std::string clipboardText() { return machine().clipboard; }
 
 std::vector<std::string> temporaryFolders() {
+    if (machine().temporaryFolders) return *machine().temporaryFolders;
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
 }
 

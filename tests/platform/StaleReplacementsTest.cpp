@@ -58,7 +58,9 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
             case Kind::OtherOwner:
                 writeFile(path);
                 // Only root can give a file away; elsewhere the case is moot.
-                if (runsAsRoot()) giveAway(path);
+                if (canGiveAway()) {
+                    ASSERT_TRUE(giveAway(path));
+                }
                 break;
             case Kind::Link: std::filesystem::create_symlink(victim, path); break;
             case Kind::Directory: std::filesystem::create_directory(path); break;
@@ -70,7 +72,7 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == Kind::OtherOwner && !runsAsRoot()) continue;
+        if (c.kind == Kind::OtherOwner && !canGiveAway()) continue;
         if (c.kind == Kind::Fifo && !PosixSystem) continue;
         if (c.kind == Kind::Link && !symlinksWork()) continue;
         EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
@@ -82,4 +84,22 @@ TEST_F(StaleReplacementsTest, AMissingDirectoryIsNoError) {
     plat::removeStaleReplacements((home / "gone" / ".Quilto.ini").string());
     plat::removeStaleReplacements("");
     EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
+// A settings file saved through the player's own link leaves its fresh files
+// beside the target: those go too.
+TEST_F(StaleReplacementsTest, BesideTheTargetOfAFollowedLinkToo) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
+    const EndedProcess endedProcess;
+    const std::string ended = std::to_string(endedProcess.pid());
+    std::filesystem::create_directories(home / "dots");
+    writeFile(home / "dots" / "quilto.ini");
+    std::filesystem::create_symlink(home / "dots" / "quilto.ini", home / ".Quilto.ini");
+    writeFile(home / "dots" / ("quilto.ini.tmp" + ended + "-0"));
+    writeFile(home / (".Quilto.ini.tmp" + ended + "-0"));
+    plat::removeStaleReplacements((home / ".Quilto.ini").string());
+    EXPECT_FALSE(std::filesystem::exists(home / "dots" / ("quilto.ini.tmp" + ended + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(home / (".Quilto.ini.tmp" + ended + "-0")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "dots" / "quilto.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / ".Quilto.ini"));
 }

@@ -68,9 +68,6 @@ public:
 class RunningProcess : public processes_detail::HeldCopy {};
 
 inline int64_t ownPid() { return GetCurrentProcessId(); }
-// Giving a file to another user takes an administrator; the case is moot here.
-inline bool runsAsRoot() { return false; }
-inline void giveAway(const std::filesystem::path&) {}
 #else
 // A process that has ended and been reaped. Linux hands out pids in turn,
 // so its pid comes round again only after every other one has.
@@ -95,6 +92,4 @@ public:
 };
 
 inline int64_t ownPid() { return ::getpid(); }
-inline bool runsAsRoot() { return ::geteuid() == 0; }
-inline void giveAway(const std::filesystem::path& path) { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); }
 #endif
