@@ -1,5 +1,6 @@
 #include "app/CodeKeys.h"
 
+#include "app/Edition.h"
 #include "app/Globals.h"
 #include "app/PuzzleCodeText.h"
 #include "app/PuzzleInPlay.h"
@@ -26,7 +27,8 @@ bool PasteCodeKey() {
     const CodeReading reading = ReadPuzzleCode(plat::clipboardText());
     if (!reading.id) {
         // Translators: the title of the box that refuses a pasted puzzle code.
-        plat::tellPlayer(GameLanguage.translated("puzzle code", "Puzzle code"), CodeProblemText(reading, GameLanguage));
+        plat::tellPlayer(GameLanguage.translated("puzzle code", "Puzzle code"), CodeProblemText(reading, GameLanguage),
+                         CurrentEdition().ok);
         return false;
     }
     PlayNext({*reading.id, PuzzleOrigin::Replayed});
