@@ -1,14 +1,20 @@
 #!/bin/bash
-# Records in a real window: level 1 solved whole, the game ended and started
-# again, and R on the title shows that best time's bar against the level's
-# limit (gold, 220 px for the whole limit at scale 1, row 1 at y 168..183).
+# Records in a real window: level 1, with a slow best time already kept,
+# solved whole: the title shows the time and "New best!"; the game ended and
+# started again, R on the title shows the new best time's bar against the
+# level's limit (gold, 220 px for the whole limit at scale 1, row 1 at y
+# 168..183). With RECORDS_SHOTS_DIR set, the title and records screenshots
+# are kept there.
 # Then the same puzzle code given twice on the command line: the field of
 # its first frame is the same to the byte both times.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/RecordsGlyphs.png
 records=".local/share/quilto/records"
 
-shot() { "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"; }
+shot() {
+    "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"
+    if [ -n "${RECORDS_SHOTS_DIR:-}" ]; then mkdir -p "$RECORDS_SHOTS_DIR" && cp "$WORK/$1.png" "$RECORDS_SHOTS_DIR/"; fi
+}
 key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 ready() {
     wait_window
@@ -18,15 +24,22 @@ ready() {
 }
 
 fresh_home 1 1 1 2 4
+mkdir -p "$(dirname "$HOME_DIR/$records")"
+printf 'quilto records 1\nlevel 1 best 14900 intime 1 late 0 givenup 0 calm 0\ntimes 1 14900\nend\n' >"$HOME_DIR/$records"
 start_game LANG=en_GB.UTF-8
 ready
 key Return
 sleep 1
 python3 "$(dirname "$0")/half_solve.py" "$WID" "$WORK" whole || fail "could not solve the puzzle"
 sleep 2
+shot title-new-best
 line=$(grep '^level 1 ' "$HOME_DIR/$records") || fail "no records of level 1: $(cat "$HOME_DIR/$records" 2>&1)"
-best=$(sed -n 's/^level 1 best \([0-9]*\) intime 1 .*/\1/p' <<<"$line")
-[ -n "$best" ] || fail "level 1 not solved in time once: $line"
+best=$(sed -n 's/^level 1 best \([0-9]*\) intime 2 .*/\1/p' <<<"$line")
+[ -n "$best" ] && [ "$best" -lt 14900 ] || fail "level 1 not solved in time faster than before: $line"
+# "New best!" glows under the time, where nothing yellow stands otherwise.
+glow=$(convert "$WORK/title-new-best.png" -crop 300x44+350+726 +repage -depth 8 txt:- |
+       awk -F'[(),]' 'NR > 1 && $3 > 200 && $4 > 180 && $5 < 140 { n++ } END { print n + 0 }')
+[ "$glow" -gt 200 ] || fail "no new best shown on the title ($glow yellow pixels)"
 close_window
 wait_exit 10
 [ "$GAME_RC" = 0 ] || fail "the game ended with $GAME_RC"
