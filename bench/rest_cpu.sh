@@ -2,7 +2,8 @@
 # bench/rest_cpu.sh BUILD_DIR [SECONDS] [ROUNDS] [REFERENCE_BUILD_DIR]
 #
 # CPU share (utime + stime of the whole process, every thread, from
-# /proc/PID/stat) while nothing moves: the title at rest, a level-10 puzzle
+# /proc/PID/stat) while nothing moves: the title at rest, the records screen
+# opened with R, a level-10 puzzle
 # nobody touches, the same puzzle paused with P and the solution display at
 # rest, against the minimal SDL program presenting 60 frames a second. In
 # one private Xvfb, ROUNDS rounds (default 3) of the reference and the game
@@ -71,6 +72,11 @@ for round in $(seq "$rounds"); do
     for _ in $(seq 100); do grep -q '^quilto-timing loaded' "$work/game.log" && break; sleep 0.1; done
     sleep 5  # the start-up icon bar slides away
     record title "$(share "$pid")"
+    key r
+    sleep 2
+    record records "$(share "$pid")"
+    key Escape
+    sleep 1
     key Return
     sleep 2
     record puzzle "$(share "$pid")"
@@ -87,7 +93,7 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR
 ref=$(median reference)
 echo "medians of $rounds rounds, $seconds s each, % of one core:"
 printf '  %-40s %6.2f %%\n' "minimal SDL program presenting 60 fps" "$ref"
-for situation in title puzzle paused solution; do
+for situation in title records puzzle paused solution; do
     m=$(median "$situation")
     printf '  %-40s %6.2f %%   ratio to the reference %.3f\n' "$situation at rest" "$m" \
         "$(awk -v m="$m" -v r="$ref" 'BEGIN { print (r > 0) ? m / r : 0 }')"

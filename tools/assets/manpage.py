@@ -33,6 +33,15 @@ DESCRIPTION = [
 OPTIONS_H = msg("man page", "OPTIONS")
 HELP = msg("man page", "Print a short usage and exit.")
 VERSION = msg("man page", "Print the version and exit.")
+PUZZLE = msg("man page", "Start on the title screen with the puzzle of that code as the next one (codes look\n"
+                         "like 4-7KQX-M2PA). A code that names no puzzle is refused at once, before any window,\n"
+                         "with the reason and exit status 2.")
+RECORDS_KEYS = msg("man page", "On the title screen: the records of every level, today's puzzle of each level\n"
+                               "(Enter plays it) and the code of the last puzzle; paste a copied puzzle code to\n"
+                               "play it next. On the solution and the records: copy the puzzle's code.")
+RECORDS_FILE = msg("man page", "The records: best times, counts and last times of every level, and today's\n"
+                               "times. Written after every puzzle; a damaged file is kept as\n"
+                               "<i>records.damaged</i> beside it.")
 OPTIONS = msg("man page", "Neither option needs a display. Any other argument is refused with exit status 2.")
 CONTROLS_H = msg("man page", "CONTROLS")
 CONTROLS = [
@@ -154,19 +163,23 @@ def build(lang):
     out = ['.TH QUILTO 6 @QUILTO_RELEASE_DATE@ "Quilto @PROJECT_VERSION@" "%s"' % lang(SECTION)]
     out += hyphenation(lang.code)
     out += [heading(lang, NAME_H), "\\%quilto \\- " + roff(lang(SUMMARY)),
-            heading(lang, SYNOPSIS_H), ".B \\%quilto", '.RB [ \\%\\-\\-help " | " \\%\\-\\-version ]',
+            heading(lang, SYNOPSIS_H), ".B \\%quilto",
+            '.RB [ \\%\\-\\-help " | " \\%\\-\\-version " | " \\%\\-\\-puzzle\\ \\fICODE\\fR ]',
             heading(lang, DESCRIPTION_H)]
     for i, m in enumerate(DESCRIPTION):
         if i:
             out.append(".PP")
         out.append(roff(lang(m)))
     out += [heading(lang, OPTIONS_H), ".TP", ".B " + literal("--help"), roff(lang(HELP)),
-            ".TP", ".B " + literal("--version"), roff(lang(VERSION)), ".PP", roff(lang(OPTIONS)),
+            ".TP", ".B " + literal("--version"), roff(lang(VERSION)),
+            ".TP", ".BI " + literal("--puzzle") + " \" CODE\"", roff(lang(PUZZLE)), ".PP", roff(lang(OPTIONS)),
             heading(lang, CONTROLS_H)]
     for tag, text in CONTROLS:
         out += [".TP", roff(lang(tag)), roff(lang(text))]
+    out += [".TP", roff("<b>R</b>, <b>Ctrl+V</b>, <b>Ctrl+C</b>"), roff(lang(RECORDS_KEYS))]
     out += [heading(lang, FILES_H), ".TP", ".I " + literal("~/.Quilto.ini"), roff(lang(SETTINGS)),
             ".TP", ".I " + literal("$XDG_CONFIG_HOME/quilto/settings.conf"), roff(lang(FULL_SCREEN_FILE)),
+            ".TP", ".I " + literal("$XDG_DATA_HOME/quilto/records"), roff(lang(RECORDS_FILE)),
             ".TP", ".I " + literal("$TMPDIR/" + manual.file_name(lang)), roff(lang(MANUAL)),
             heading(lang, ENVIRONMENT_H), ".TP", ".B " + literal("HOME"), roff(lang(HOME)),
             ".TP", ".B " + literal("XDG_CONFIG_HOME"), roff(lang(XDG_CONFIG_HOME)),

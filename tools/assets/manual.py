@@ -145,6 +145,26 @@ FULL_SCREEN = msg("manual", "<kbd>F11</kbd> or <kbd>Alt</kbd>+<kbd>Enter</kbd> s
                             "sides, and the size icon (“%(smaller)s” or “%(bigger)s”) takes you back to the window\n"
                             "as it was. On a desktop taller than 1440 pixels the window grows further, up to\n"
                             "2016 × 1920 pixels on a 4K screen, and the pictures are drawn at twice the detail.")
+RECORDS_H = msg("manual", "Records, puzzle codes and today's puzzle")
+RECORDS = msg("manual", "Quilto keeps your records of every level: the best time solved in time, how many puzzles\n"
+                        "you solved in time, late or in calm play and how many you gave up, and your last twenty\n"
+                        "times. After a puzzle solved in time the title screen shows its time, and “New best!”\n"
+                        "when it beats your best. Press <kbd>R</kbd> on the title screen to see them all: each\n"
+                        "level's best time as a bar against its time limit, and the last times as small bars,\n"
+                        "green in time and red late. <kbd>Esc</kbd>, <kbd>R</kbd> or a click takes you back.")
+CODES = msg("manual", "Every puzzle has a short code such as <code>4-7KQX-M2PA</code>: its level, then eight\n"
+                      "letters and digits, the last of which checks the others, so a mistyped code is refused.\n"
+                      "<kbd>Ctrl</kbd>+<kbd>C</kbd> on the solution or the records screen copies the code of\n"
+                      "the last puzzle; <kbd>Ctrl</kbd>+<kbd>V</kbd> on the title screen makes the copied code\n"
+                      "your next puzzle, exactly the same pieces in the same places on every computer. You can\n"
+                      "also start the game with <code>quilto --puzzle CODE</code>. A puzzle from a code counts\n"
+                      "in the records, marked as replayed, and never changes your level.")
+TODAY = msg("manual", "Each level also has a puzzle of the day, the same for everyone on the same date (in\n"
+                      "UTC). On the records screen, choose a level with the arrow keys and press\n"
+                      "<kbd>Enter</kbd> to play its puzzle of the day; your time is kept for that day. The\n"
+                      "records are kept in <code>$XDG_DATA_HOME/quilto/records</code>\n"
+                      "(<code>~/.local/share/quilto/records</code> when that variable is not set); a damaged\n"
+                      "file is kept beside it as <code>records.damaged</code> and new records begin.")
 SETTINGS_H = msg("manual", "The settings file")
 SETTINGS = msg("manual", "When you quit, Quilto saves its settings in the file <code>$HOME/.Quilto.ini</code>:\n"
                          "five single bytes for music on or off, sounds on or off, the window size (big or small),\n"
@@ -317,6 +337,11 @@ PAGE = """<!DOCTYPE html>
 <p>%(sizes)s</p>
 <p>%(full_screen)s</p>
 
+<h2>%(records_h)s</h2>
+<p>%(records)s</p>
+<p>%(codes)s</p>
+<p>%(today)s</p>
+
 <h2>%(settings_h)s</h2>
 <p>%(settings)s</p>
 <p>%(settings_full_screen)s</p>
@@ -363,6 +388,7 @@ def build(lang):
                    ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
                    ("solution_h", SOLUTION_H),
                    ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("records_h", RECORDS_H), ("records", RECORDS), ("codes", CODES), ("today", TODAY),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
