@@ -5,12 +5,13 @@ PNGs, so the game draws them over the marble wherever they stand."""
 import os
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image
 
 import texts
+from pause import fitting_size, line_mask
 import subprocess
 
-from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, to_u8
+from common import ASSETS, IMAGES, blur, edge_fade, to_u8
 
 # The glyphs in the order of their cells: digits, ":", ".", "-", "/", then the code letters.
 GLYPHS = "0123456789:.-/ABCDEFGHJKMNPQRSTVWXYZ"
@@ -51,27 +52,6 @@ def glow_rgba(M, d):
     return np.dstack([rgb, alpha])
 
 
-def cell_mask(text, size, w, h, ss):
-    f = font("lobster", size)
-    l, t, r, b = f.getbbox(text)
-    asc = f.getbbox("0Ag")
-    im = Image.new("L", (w * ss, h * ss), 0)
-    ImageDraw.Draw(im).text(((w * ss - (r - l)) / 2 - l, (h * ss - (asc[3] - asc[1])) / 2 - asc[1]), text,
-                            font=f, fill=255)
-    return downsample(np.asarray(im, dtype=float) / 255.0, ss)
-
-
-def fitting(words, start, w, h, ss):
-    size = start * ss
-    while size > 2:
-        f = font("lobster", size)
-        asc = f.getbbox("Ag(ä)")
-        if asc[3] - asc[1] <= h * ss and all(f.getbbox(t)[2] - f.getbbox(t)[0] <= w * ss for t in words):
-            return size
-        size -= 2
-    return size
-
-
 def save_small_png(rgba, path):
     """In 256 colours with their alpha: one yellow glow needs no more, at a third of the bytes."""
     a = to_u8(rgba)
@@ -90,11 +70,11 @@ def folder_of(d):
 def make_glyphs(d):
     ss, w, h = 4, GLYPH_W * d, GLYPH_H * d
     rows = (len(GLYPHS) + GLYPH_COLUMNS - 1) // GLYPH_COLUMNS
-    size = fitting(list(GLYPHS), 34 * d, w - 8 * d, h - 14 * d, ss)
+    size = fitting_size(list(GLYPHS), 34 * d, w - 8 * d, h - 14 * d, ss)
     sheet = np.zeros((rows * h, GLYPH_COLUMNS * w, 4))
     fade = edge_fade(h, w, 1 * d, 3 * d)
     for i, g in enumerate(GLYPHS):
-        rgba = glow_rgba(cell_mask(g, size, w, h, ss), d)
+        rgba = glow_rgba(line_mask(g, size, w, h, ss), d)
         rgba[..., 3] *= fade
         y, x = divmod(i, GLYPH_COLUMNS)
         sheet[y * h:(y + 1) * h, x * w:(x + 1) * w] = rgba
@@ -103,12 +83,12 @@ def make_glyphs(d):
 
 def make_words(lang, german, d):
     ss, w, h = 4, WORD_W * d, WORD_H * d
-    limit = fitting([german(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss)
-    size = min(limit, fitting([lang(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss))
+    limit = fitting_size([german(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss)
+    size = min(limit, fitting_size([lang(m) for m in WORDS], 30 * d, w - 16 * d, h - 12 * d, ss))
     sheet = np.zeros((len(WORDS) * h, w, 4))
     fade = edge_fade(h, w, 1 * d, 4 * d)
     for i, m in enumerate(WORDS):
-        rgba = glow_rgba(cell_mask(lang(m), size, w, h, ss), d)
+        rgba = glow_rgba(line_mask(lang(m), size, w, h, ss), d)
         rgba[..., 3] *= fade
         sheet[i * h:(i + 1) * h] = rgba
     save_small_png(sheet, os.path.join(folder_of(d), "RecordsWords%s.png" % lang.suffix))
