@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/KeyRepeat.h"
 #include "platform/sdl/TapLatch.h"
 #include "platform/sdl/WheelSteps.h"
 
@@ -70,6 +71,7 @@ struct Backend {
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
     std::deque<KeyPress> presses;
+    KeyRepeat arrowRepeat;
     bool quitRequested = false;
     bool focusLost = false;  // or minimised or hidden, since the game last asked
     // Where the game put the pointer, reported until the mouse itself moves:
