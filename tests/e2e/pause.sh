@@ -5,9 +5,10 @@
 # piece or target cell, and the bar's pixels stay the same for 5 s; the focus
 # back alone changes nothing; a click -> the same puzzle as before, the bar
 # moving again. Then the process is stopped for 3 s (SIGSTOP) and continued:
-# the pause shows and the 3 s are not counted. Last the keys P and Pause and
-# a minimised window, and a close while paused. At scale 1 (1920x1080) the
-# field is 960x960 at the window's corner, the bar's slot 20x928 at (974, 14).
+# the pause shows and the 3 s are not counted. Last the keys P and Pause, a
+# minimised window, one click that also brings the focus back, and a close.
+# At scale 1 (1920x1080) the field is 960x960 at the window's corner, the
+# bar's slot 20x928 at (974, 14).
 # With PAUSE_SHOTS_DIR set, the screenshots are kept there.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/Pause.jpg
@@ -184,6 +185,15 @@ key p
 sleep 0.5
 shot paused-by-p
 expect_paused paused-by-p
+
+# One click on the game's window resumes, also the one that brings the focus back.
+xdotool windowactivate --sync "$OTHER" 2>/dev/null || xdotool windowactivate "$OTHER"
+sleep 0.7
+xdotool mousemove --window "$WID" 60 60 click 1
+sleep 0.5
+shot clicked-back
+expect_playing clicked-back
+[ "$(xdotool getwindowfocus)" = "$WID" ] || fail "the click did not bring the focus back"
 
 close_window
 wait_exit 10
