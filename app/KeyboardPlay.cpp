@@ -6,6 +6,7 @@
 #include "puzzle/TPointList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -145,15 +146,21 @@ void TKeyboardPlay::draw() const {
     const auto cs = static_cast<float>(cell_size);
     const float x = static_cast<float>(cellOf(Action->X)) * cs;
     const float y = static_cast<float>(cellOf(Action->Y)) * cs;
-    const float t = std::max(2.0f, cs / 12.0f);
+    // A dark ring around a light one: on every piece colour, on the empty
+    // target and on the dark marble one of the two stands out clearly.
+    const float w = std::max(1.0f, std::round(std::max(2.0f, cs / 12.0f) / 2.0f));
+    const auto ring = [&](float inset, uint8_t grey) {
+        const float left = x + inset, top = y + inset, side = cs - 2.0f * inset;
+        plat::useColour(grey, grey, grey);
+        plat::fillRect(left, top, side, w);
+        plat::fillRect(left, top + side - w, side, w);
+        plat::fillRect(left, top + w, w, side - 2.0f * w);
+        plat::fillRect(left + side - w, top + w, w, side - 2.0f * w);
+    };
     plat::useZoom(1.0f, 1.0f);
-    plat::useColour(255, 255, 255);
-    plat::useOpacity(0.85f);
-    plat::fillRect(x, y, cs, t);
-    plat::fillRect(x, y + cs - t, cs, t);
-    plat::fillRect(x, y + t, t, cs - 2.0f * t);
-    plat::fillRect(x + cs - t, y + t, t, cs - 2.0f * t);
     plat::useOpacity(1.0f);
+    ring(0.0f, 0);
+    ring(w, 255);
     plat::useZoom(GlobalScale, GlobalScale);
 }
 
