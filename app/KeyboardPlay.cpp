@@ -1,6 +1,7 @@
 #include "app/KeyboardPlay.h"
 
 #include "app/Globals.h"
+#include "app/PiecesOnField.h"
 #include "input/TAction.h"
 #include "puzzle/TBricks.h"
 #include "puzzle/TPointList.h"
@@ -108,6 +109,23 @@ void TKeyboardPlay::update() {
             case plat::key::Right: moveBy(1, 0); break;
             case plat::key::Up: moveBy(0, -1); break;
             case plat::key::Down: moveBy(0, 1); break;
+            case plat::key::Space:
+            case plat::key::R: {
+                // Space turns one way, Shift+Space and R the other.
+                if (press.control || press.alt) break;
+                const bool back = press.key == plat::key::R || press.shift;
+                const int32_t dragged = draggedPiece();
+                if (dragged >= 0 && Holding == 1 && !mouse) {
+                    auto& piece = *Bricks[static_cast<size_t>(dragged)];
+                    piece.turnHeld(back ? -1 : 1, LandingCells(piece));
+                } else if (back) {
+                    // The space it may also type must not turn the piece back again.
+                    if (Action->Char == ' ') Action->Char = 0;
+                    if (const int32_t under = pieceUnderPointer(); under >= 0)
+                        Bricks[static_cast<size_t>(under)]->turnPointed(-1);
+                }
+                break;
+            }
             case plat::key::Enter:
                 // Alt+Enter is the full screen's; a held Enter does not pick up and drop by turns.
                 if (press.repeat || press.alt) break;

@@ -143,6 +143,7 @@ inline constexpr int32_t M = 77;
 inline constexpr int32_t N = 78;
 inline constexpr int32_t P = 80;
 inline constexpr int32_t Q = 81;
+inline constexpr int32_t R = 82;
 inline constexpr int32_t S = 83;
 inline constexpr int32_t KeypadAdd = 107;
 inline constexpr int32_t KeypadSubtract = 109;

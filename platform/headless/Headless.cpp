@@ -87,7 +87,6 @@ void syncPad() {
     auto& in = m.input;
     for (const auto& press : m.pad.takePresses()) in.presses.push_back(press);
     for (const int32_t c : m.pad.takeTyped()) in.typed.push_back(c);
-    in.wheel += m.pad.takeWheelSteps();
     const auto [dx, dy] = m.pad.takeGlide();
     if (dx != 0 || dy != 0) {
         in.mouseX = std::clamp(in.mouseX + dx, 0, std::max(0, m.window.width - 1));

@@ -83,6 +83,7 @@ int main() {
         {SDL_CONTROLLER_BUTTON_A, {plat::key::Enter}, "A is Enter"},
         {SDL_CONTROLLER_BUTTON_B, {plat::key::Escape}, "B is Escape"},
         {SDL_CONTROLLER_BUTTON_X, {plat::key::Space}, "X is Space"},
+        {SDL_CONTROLLER_BUTTON_Y, {plat::key::R}, "Y is R, the turn the other way"},
         {SDL_CONTROLLER_BUTTON_BACK, {plat::key::F1}, "Back is F1"},
         {SDL_CONTROLLER_BUTTON_START, {19}, "Start is Pause"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {plat::key::Tab, false, true}, "the left shoulder is Shift+Tab"},
@@ -97,14 +98,6 @@ int main() {
         check(within([&] { return !plat::keyHeld(c.press.key); }), "  and up again");
     }
     check(plat::nextTypedChar() == ' ', "X types the space that turns a piece");
-    const int32_t wheel = plat::wheelPosition();
-    button(stick, SDL_CONTROLLER_BUTTON_Y, true);
-    check(within([&] {
-              (void)plat::keyHeld(0);
-              return plat::wheelPosition() == wheel - 1;
-          }),
-          "Y is a wheel step down");
-    button(stick, SDL_CONTROLLER_BUTTON_Y, false);
 
     // In a puzzle the stick steps by cells, as the arrows.
     plat::useStick(plat::StickUse::Cells);
