@@ -42,6 +42,9 @@ CONTROLS = [
                      "with a sound.")),
     (msg("man page", "<b>Mouse wheel</b> or <b>Space</b>"),
      msg("man page", "Turn the piece under the mouse a quarter turn about the square under the mouse.")),
+    (msg("man page", "<b>Shift+Space</b> or <b>R</b>"),
+     msg("man page", "Turn the piece the other way (clockwise). From the keyboard a piece you hold turns too,\n"
+                     "about the square under the pointer.")),
     (msg("man page", "<b>Escape</b>"),
      msg("man page", "During a puzzle: give up and see the solution. On the title screen: ask whether to\n"
                      "quit.")),

@@ -64,6 +64,9 @@ CONTROLS = [
                    "quarter turn about the square under the pointer. Wheel up and the space bar turn it\n"
                    "anticlockwise, wheel down clockwise. Each turn of the wheel counts once; let the mouse\n"
                    "rest for a moment before the next. The space bar turns the piece at every press.")),
+    (msg("manual", "Turn the other way"),
+     msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd> or <kbd>R</kbd> turns the piece clockwise. From the keyboard a\n"
+                   "piece you hold turns too, about the square under the pointer.")),
     (msg("manual", "Impossible move"),
      msg("manual", "A drop or turn that would take the piece off the field or onto another piece is\n"
                    "refused with a short sound, and the piece stays where it was.")),
@@ -92,6 +95,8 @@ KEY_ROWS = [
                    "the pointer smoothly")),
     (msg("manual", "<kbd>Space</kbd>"), msg("controller", "X (Y turns the other way)"),
      msg("manual", "Turn the piece under the pointer")),
+    (msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd>, <kbd>R</kbd>"), msg("controller", "Y"),
+     msg("manual", "Turn the piece the other way, clockwise")),
     (msg("manual", "<kbd>Esc</kbd>"), msg("controller", "B"),
      msg("manual", "Give up and see the solution; on the title screen, ask whether to quit")),
     (msg("manual", "<kbd>P</kbd>, <kbd>Pause</kbd>"), msg("controller", "Start"), msg("manual", "Pause the puzzle")),
