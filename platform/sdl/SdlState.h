@@ -157,6 +157,10 @@ struct plat::Picture::Native {
     std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
     SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
+    // A picture cut into frames has one texture per frame instead: filtered
+    // at a scale that is not whole, a frame of a shared texture would take
+    // in a line of its neighbour's along its edge.
+    std::vector<SDL_Texture*> frames;
     bool opaque = false;  // every pixel's alpha is 255: blending changes nothing
     // The whole picture drawn once at scale (scaledX, scaledY), to be copied
     // pixel for pixel instead of filtered again every frame.
