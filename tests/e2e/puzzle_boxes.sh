@@ -1,0 +1,85 @@
+#!/bin/bash
+# Boxes and shortcuts in a puzzle, in a real window at level 2: Ctrl+Q asks
+# the quit question over a covered field (the pause's picture, no piece);
+# "No" leaves the puzzle paused; Ctrl+Q asks again while paused, and M
+# switches the music off while paused, which the settings keep; only P plays
+# on. Then the held Right arrow with the system's repeat set fast (100 ms,
+# 100 a second): the game's own repeat moves the pointer four or five cells
+# in 0.65 s, not the system's sixty.
+source "$(dirname "$0")/lib.sh"
+need_asset Images/Pause.jpg
+source "$(dirname "$0")/pause_screen.sh"
+
+other_windows() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
+}
+focus_game() { xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"; }
+key() { focus_game; xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2; }
+# Ctrl+Q on the game; waits for the question and moves it off the field.
+ask_quit() {
+    focus_game
+    xdotool keydown ctrl; xdotool key q; xdotool keyup ctrl
+    BOX=
+    for _ in $(seq 50); do
+        BOX=$(other_windows | head -n1)
+        [ -n "$BOX" ] && break
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
+        sleep 0.1
+    done
+    [ -n "$BOX" ] || fail "no quit question within 5 s after Ctrl+Q ($1)"
+    xdotool windowmove "$BOX" 1200 100
+    sleep 0.7
+}
+say_no() {
+    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
+    xdotool key Escape
+    sleep 0.7
+    [ -z "$(other_windows)" ] || fail "the question is still open after Escape"
+}
+pointer_x() { eval "$(xdotool getmouselocation --shell)"; echo $((X - WIN_X)); }
+
+fresh_home 1 0 1 2 4  # music on, sounds off, big window, level 2
+start_game LANG=de_DE.UTF-8 SDL_AUDIODRIVER=dummy
+wait_window
+read_window
+sleep 4.5  # the start-up icon bar slides away
+key Return
+sleep 1
+shot play
+expect_playing play
+
+ask_quit "in play"
+shot asked
+expect_paused asked
+say_no
+shot after-no
+expect_paused after-no
+
+ask_quit "while paused"
+say_no
+key m
+sleep 0.5
+shot after-m
+expect_paused after-m
+key p
+sleep 0.5
+shot resumed
+expect_playing resumed
+
+key Tab
+xset r rate 100 100
+x0=$(pointer_x)
+focus_game
+xdotool keydown Right; sleep 0.65; xdotool keyup Right
+sleep 0.3
+xset r rate
+x1=$(pointer_x)
+cells=$(( (x1 - x0) / 48 ))
+echo "Right held for 0.65 s: the pointer went $cells cells ($x0 -> $x1)"
+[ "$cells" -ge 3 ] && [ "$cells" -le 6 ] || fail "Right held 0.65 s moved $cells cells, not 4 or 5"
+
+close_window
+wait_exit 10
+[ "$GAME_RC" -eq 0 ] || fail "the game ended with status $GAME_RC"
+[ "$(settings_bytes)" = "0 0 1 2 4" ] || fail "settings are '$(settings_bytes)', not '0 0 1 2 4'"
+echo "puzzle boxes e2e: ok"
