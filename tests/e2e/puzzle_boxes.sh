@@ -3,9 +3,9 @@
 # the quit question over a covered field (the pause's picture, no piece);
 # "No" leaves the puzzle paused; Ctrl+Q asks again while paused, and M
 # switches the music off while paused, which the settings keep; only P plays
-# on. Then the held Right arrow with the system's repeat set fast (100 ms,
-# 100 a second): the game's own repeat moves the pointer four or five cells
-# in 0.65 s, not the system's sixty.
+# on. Then the held Right arrow with the system's repeat set otherwise
+# (100 ms, 100 a second): the game's own repeat (400 ms, then every 90 ms)
+# moves the pointer four or five cells in 0.65 s.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/Pause.jpg
 source "$(dirname "$0")/pause_screen.sh"
@@ -27,8 +27,21 @@ ask_quit() {
         sleep 0.1
     done
     [ -n "$BOX" ] || fail "no quit question within 5 s after Ctrl+Q ($1)"
-    xdotool windowmove "$BOX" 1200 100
     sleep 0.7
+}
+# The field of screenshot $1 with the question's own rectangle blacked out,
+# in it and in the pause screen it is compared with.
+without_box() {
+    local info x y w h
+    info=$(xwininfo -id "$BOX") || fail "xwininfo of the question failed"
+    x=$(( $(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") - WIN_X ))
+    y=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") - WIN_Y ))
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    [ -f "$WORK/expected-whole.png" ] || cp "$WORK/expected.png" "$WORK/expected-whole.png"
+    for f in "$WORK/$1.png" "$WORK/expected.png"; do
+        convert "$f" -fill black -draw "rectangle $((x - 2)),$((y - 2)) $((x + w + 2)),$((y + h + 2))" "$f"
+    done
 }
 say_no() {
     xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
@@ -50,7 +63,9 @@ expect_playing play
 
 ask_quit "in play"
 shot asked
+without_box asked
 expect_paused asked
+cp "$WORK/expected-whole.png" "$WORK/expected.png"
 say_no
 shot after-no
 expect_paused after-no
@@ -68,8 +83,11 @@ expect_playing resumed
 
 key Tab
 xset r rate 100 100
-x0=$(pointer_x)
 focus_game
+xdotool keydown Left; sleep 2.5; xdotool keyup Left  # to the field's left edge
+sleep 0.3
+x0=$(pointer_x)
+[ "$x0" -lt 48 ] || fail "Left held 2.5 s left the pointer at $x0, not in column 0"
 xdotool keydown Right; sleep 0.65; xdotool keyup Right
 sleep 0.3
 xset r rate
