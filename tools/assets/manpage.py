@@ -52,6 +52,8 @@ CONTROLS = [
     (msg("man page", "<b>Icon bar</b>"),
      msg("man page", "Move the mouse to the bottom of the title screen: start again at level 1, music on\n"
                      "or off, sounds on or off, window size, the manual, quit.")),
+    (msg("man page", "<b>Tab</b>, arrow keys, <b>Enter</b> on the title screen"),
+     msg("man page", "Go along the icon bar and choose an icon.")),
     (msg("man page", "<b>P</b> or <b>Pause</b>"),
      msg("man page", "Pause the puzzle: the clock stops, a picture covers the field and the music waits. A\n"
                      "puzzle also pauses by itself when its window loses the focus or is minimised, and after\n"

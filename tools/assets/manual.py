@@ -130,6 +130,9 @@ ICONS_H = msg("manual", "The icon bar and the settings")
 ICONS = msg("manual", "On the title screen, move the mouse to the bottom edge of the window and an icon bar\n"
                       "slides up. The icons under the mouse grow, and the one you point at shows its caption.\n"
                       "Click an icon (press and release the button over it) to use it.")
+ICONS_KEYS = msg("manual", "From the keyboard, <kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd> and the arrow keys go along the bar\n"
+                           "and <kbd>Enter</kbd> chooses the icon. A key that changes an icon, such as <kbd>M</kbd>,\n"
+                           "shows the bar for a moment.")
 ICON_COLUMNS = [msg("manual", "Icon"), msg("manual", "Name"), msg("manual", "What it does")]
 # (frames of the icon sheet, what the icon does)
 ICON_ROWS = [
@@ -315,6 +318,7 @@ PAGE = """<!DOCTYPE html>
 
 <h2>%(icons_h)s</h2>
 <p>%(icons)s</p>
+<p>%(icons_keys)s</p>
 <table class="icons">
 %(icon_columns)s
 %(icon_rows)s
@@ -367,7 +371,7 @@ def build(lang):
                    ("pause_does", PAUSE_DOES), ("pause_ends", PAUSE_ENDS),
                    ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
                    ("solution_h", SOLUTION_H),
-                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("icons_keys", ICONS_KEYS), ("sizes", SIZES),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
