@@ -10,23 +10,13 @@ source "$(dirname "$0")/lib.sh"
 need_asset Images/Pause.jpg
 source "$(dirname "$0")/pause_screen.sh"
 
-other_windows() {
-    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
-}
 focus_game() { xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"; }
 key() { focus_game; xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2; }
-# Ctrl+Q on the game; waits for the question and moves it off the field.
+# Ctrl+Q on the game; waits for the question.
 ask_quit() {
     focus_game
     xdotool keydown ctrl; xdotool key q; xdotool keyup ctrl
-    BOX=
-    for _ in $(seq 50); do
-        BOX=$(other_windows | head -n1)
-        [ -n "$BOX" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
-        sleep 0.1
-    done
-    [ -n "$BOX" ] || fail "no quit question within 5 s after Ctrl+Q ($1)"
+    wait_box "Ctrl+Q ($1)"
     sleep 0.7
 }
 # The field of screenshot $1 with the question's own rectangle blacked out,

@@ -6,12 +6,6 @@
 # its window behind.
 source "$(dirname "$0")/lib.sh"
 
-# The ids of the windows titled Quilto other than the game's own. xdotool
-# cannot match the question's UTF-8 title; xwininfo lists it.
-other_windows() {
-    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
-}
-
 gone() {  # a pid that no longer runs (a zombie left to an init that does not reap counts as gone)
     local stat
     stat=$(ps -o stat= -p "$1" 2>/dev/null)
@@ -37,14 +31,7 @@ ask_quit() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
     if [ "${1:-}" = quick ]; then xdotool key --delay 0 Escape
     else xdotool keydown Escape; sleep 0.15; xdotool keyup Escape; fi
-    BOX=
-    for _ in $(seq 50); do
-        BOX=$(other_windows | head -n1)
-        [ -n "$BOX" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
-        sleep 0.1
-    done
-    [ -n "$BOX" ] || fail "no quit question within 5 s after Escape"
+    wait_box Escape
     BOX_PID=$(pgrep -P "$GAME_PID" | head -n1)
 }
 
