@@ -2,6 +2,7 @@
 
 #include "app/Edition.h"
 #include "app/Version.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -41,13 +42,14 @@ std::string usage(const Language& language) {
         // Translators: --help, continuing the list of keys above, in its columns.
         "  Space           turn the piece under the pointer, or the one you hold\n"
         "  Shift+Space, R  turn it the other way\n");
-    // Translators: --help; %s is the settings file, ~/.Quilto.ini.
+    // Translators: --help; %s is the settings file as the system names it (~/.Quilto.ini,
+    // %USERPROFILE%\.Quilto.ini).
     const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
     return usageLine(language) + std::string(about) + "\n" +
            "  --help     " + std::string(help) + "\n" +
            "  --version  " + std::string(version) + "\n" +
            "\n" + std::string(keys) + std::string(turns) +
-           "\n" + WithValue(settings, "~/.Quilto.ini");
+           "\n" + WithValue(settings, plat::gameFileShown(plat::GameFile::Settings));
 }
 
 std::string refusal(std::string_view argument, const Language& language) {
