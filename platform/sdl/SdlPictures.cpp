@@ -123,7 +123,6 @@ SDL_Texture* frameTextureOf(const Picture& picture, int32_t frame) {
         }
         SDL_FreeSurface(whole);
         native->surface = nullptr;
-        pictureMemoryFreed();
     }
     return frame >= 0 && static_cast<size_t>(frame) < native->frames.size() ? native->frames[static_cast<size_t>(frame)]
                                                                             : nullptr;

@@ -20,7 +20,7 @@ namespace {
 // The look of SDL's own box, which the game showed before.
 constexpr std::array<uint8_t, 3> Background{56, 54, 53}, Text{209, 207, 205}, ButtonBorder{140, 135, 129},
     ButtonBackground{105, 102, 99}, Highlight{205, 202, 53};
-constexpr int Margin = 20, ButtonPad = 16, ButtonGap = 12, MinButtonWidth = 64, MinWidth = 200;
+constexpr int Margin = 20, BottomMargin = 12, ButtonPad = 16, ButtonGap = 12, MinButtonWidth = 64, MinWidth = 200;
 
 struct Button {
     std::string label;
@@ -58,11 +58,11 @@ public:
             buttons_.push_back(b);
         }
         width_ = std::max(MinWidth, std::max(textWidth, row) + 2 * Margin);
-        height_ = Margin + static_cast<int>(lines_.size()) * lineHeight_ + Margin + buttonHeight + Margin;
+        height_ = Margin + static_cast<int>(lines_.size()) * lineHeight_ + Margin + buttonHeight + BottomMargin;
         int x = (width_ - row) / 2;
         for (auto& b : buttons_) {
             b.rect.x = static_cast<short>(x);
-            b.rect.y = static_cast<short>(height_ - Margin - buttonHeight);
+            b.rect.y = static_cast<short>(height_ - BottomMargin - buttonHeight);
             x += b.rect.width + ButtonGap;
         }
         focus_ = std::max(returnButton_, 0);
