@@ -13,6 +13,13 @@ WM_PID=$!
 trap 'rc=$?; kill "$WM_PID" 2>/dev/null; (exit $rc); cleanup' EXIT
 sleep 0.5
 config_of() { cat "$HOME_DIR/.config/quilto/settings.conf" 2>/dev/null; }
+expect_config() {  # $1 the file's text within 5 s (a slow build writes it a moment after the switch), $2 after what
+    for _ in $(seq 50); do
+        [ "$(config_of)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "settings.conf holds '$(config_of)' $2"
+}
 wait_size() {  # $1 x $2: the window's size within 5 s
     for _ in $(seq 50); do
         read_window
@@ -35,7 +42,7 @@ mv "$WORK/shot.png" "$WORK/windowed.png"
 xdotool key F11
 wait_size 1920 1080
 [ "$WIN_X" = 0 ] && [ "$WIN_Y" = 0 ] || fail "full screen at $WIN_X,$WIN_Y"
-[ "$(config_of)" = "fullscreen=1" ] || fail "settings.conf holds '$(config_of)' after F11"
+expect_config fullscreen=1 "after F11"
 sleep 0.5
 shoot
 
@@ -73,7 +80,7 @@ done
 
 xdotool keydown alt; sleep 0.1; xdotool key Return; sleep 0.1; xdotool keyup alt
 wait_size 1008 960
-[ "$(config_of)" = "fullscreen=0" ] || fail "settings.conf holds '$(config_of)' after Alt+Enter"
+expect_config fullscreen=0 "after Alt+Enter"
 xdotool key F11
 wait_size 1920 1080
 close_window
@@ -84,5 +91,5 @@ wait_window
 wait_size 1920 1080
 close_window
 wait_exit 10
-[ "$(config_of)" = "fullscreen=1" ] || fail "settings.conf holds '$(config_of)' after the restart"
+expect_config fullscreen=1 "after the restart"
 echo "full screen 1920x1080 with the frame centred, exact corners, Alt+Enter back, remembered"
