@@ -161,7 +161,8 @@ inline constexpr int32_t Minus = 189;
 }  // namespace key
 
 // One key going down, in the order they came; a key held down comes again
-// at the system's key repeat. A game controller's buttons arrive as keys too.
+// at the system's key repeat, a held arrow at the game's own (400 ms, then
+// every 90 ms, as a controller's). A game controller's buttons arrive as keys too.
 struct KeyPress {
     int32_t key = 0;  // virtual key code
     bool repeat = false;

@@ -64,6 +64,9 @@ CONTROLS = [
                    "quarter turn about the square under the pointer. Wheel up and the space bar turn it\n"
                    "anticlockwise, wheel down clockwise. Each turn of the wheel counts once; let the mouse\n"
                    "rest for a moment before the next. The space bar turns the piece at every press.")),
+    (msg("manual", "Turn the other way"),
+     msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd> or <kbd>R</kbd> turns the piece clockwise. From the keyboard a\n"
+                   "piece you hold turns too, about the square under the pointer.")),
     (msg("manual", "Impossible move"),
      msg("manual", "A drop or turn that would take the piece off the field or onto another piece is\n"
                    "refused with a short sound, and the piece stays where it was.")),
@@ -92,6 +95,8 @@ KEY_ROWS = [
                    "the pointer smoothly")),
     (msg("manual", "<kbd>Space</kbd>"), msg("controller", "X (Y turns the other way)"),
      msg("manual", "Turn the piece under the pointer")),
+    (msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd>, <kbd>R</kbd>"), msg("controller", "Y"),
+     msg("manual", "Turn the piece the other way, clockwise")),
     (msg("manual", "<kbd>Esc</kbd>"), msg("controller", "B"),
      msg("manual", "Give up and see the solution; on the title screen, ask whether to quit")),
     (msg("manual", "<kbd>P</kbd>, <kbd>Pause</kbd>"), msg("controller", "Start"), msg("manual", "Pause the puzzle")),
@@ -125,6 +130,9 @@ ICONS_H = msg("manual", "The icon bar and the settings")
 ICONS = msg("manual", "On the title screen, move the mouse to the bottom edge of the window and an icon bar\n"
                       "slides up. The icons under the mouse grow, and the one you point at shows its caption.\n"
                       "Click an icon (press and release the button over it) to use it.")
+ICONS_KEYS = msg("manual", "From the keyboard, <kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd> and the arrow keys go along the bar\n"
+                           "and <kbd>Enter</kbd> chooses the icon. A key that changes an icon, such as <kbd>M</kbd>,\n"
+                           "shows the bar for a moment.")
 ICON_COLUMNS = [msg("manual", "Icon"), msg("manual", "Name"), msg("manual", "What it does")]
 # (frames of the icon sheet, what the icon does)
 ICON_ROWS = [
@@ -330,6 +338,7 @@ PAGE = """<!DOCTYPE html>
 
 <h2>%(icons_h)s</h2>
 <p>%(icons)s</p>
+<p>%(icons_keys)s</p>
 <table class="icons">
 %(icon_columns)s
 %(icon_rows)s
@@ -387,7 +396,7 @@ def build(lang):
                    ("pause_does", PAUSE_DOES), ("pause_ends", PAUSE_ENDS),
                    ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
                    ("solution_h", SOLUTION_H),
-                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("icons_keys", ICONS_KEYS), ("sizes", SIZES),
                    ("records_h", RECORDS_H), ("records", RECORDS), ("codes", CODES), ("today", TODAY),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
