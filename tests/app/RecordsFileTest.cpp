@@ -43,11 +43,12 @@ protected:
 }  // namespace
 
 TEST_F(RecordsFileTest, LivesInTheDataFolder) {
-    EXPECT_EQ(RecordsFilePath(), utf8Path(file()));
+    // Compared as paths: the Windows build joins with its own separator.
+    EXPECT_EQ(fs::path(RecordsFilePath()), file());
     plat::headless::setEnvironment("XDG_DATA_HOME", "/srv/data");
-    EXPECT_EQ(RecordsFilePath(), "/srv/data/quilto/records");
+    EXPECT_EQ(fs::path(RecordsFilePath()), fs::path("/srv/data") / "quilto" / "records");
     plat::headless::setEnvironment("XDG_DATA_HOME", "relative/data");  // invalid by the base directory rules
-    EXPECT_EQ(RecordsFilePath(), utf8Path(file()));
+    EXPECT_EQ(fs::path(RecordsFilePath()), file());
     plat::headless::unsetEnvironment("HOME");
     plat::headless::unsetEnvironment("XDG_DATA_HOME");
     EXPECT_EQ(RecordsFilePath(), "");
@@ -118,8 +119,8 @@ TEST_F(RecordsFileTest, AnUnreadableFileIsKeptAsideAndFreshRecordsBegin) {
         if (kind == fs::file_type::regular) {
             EXPECT_EQ(contentOf(aside), before);
         }
-        EXPECT_NE(said.find(utf8Path(file())), std::string::npos) << said;
-        EXPECT_NE(said.find(utf8Path(aside)), std::string::npos) << said;
+        EXPECT_NE(said.find(RecordsFilePath() + " "), std::string::npos) << said;
+        EXPECT_NE(said.find(RecordsFilePath() + ".damaged "), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
         // The fresh records are saved in their place; the next start reads them quietly.
@@ -150,7 +151,7 @@ TEST_F(RecordsFileTest, AFileThatCannotBeMovedAsideIsNotSavedOver) {
     for (int32_t n = 2; n <= 100; ++n) put(folder() / ("records.damaged-" + std::to_string(n)), std::to_string(n));
     put(file(), "quilto records 1\ndamaged\n");
     const std::string said = readAsAtStartUp();
-    EXPECT_NE(said.find(utf8Path(file())), std::string::npos) << said;
+    EXPECT_NE(said.find(RecordsFilePath() + " "), std::string::npos) << said;
     EXPECT_EQ(said.find("records.damaged"), std::string::npos) << said;  // nothing was moved
     EXPECT_EQ(PlayerRecords, Records{});
     NoteFinishedPuzzle(PlayerRecords, {PuzzleId{2, 9}, PuzzleEnd::InTime, 4000}, {2027, 1, 3});
