@@ -280,3 +280,30 @@ TEST_F(RecordsFlowTest, TheTitleShowsTheTimeOfASolveInTimeAndANewBest) {
     ASSERT_TRUE(game.run());
     EXPECT_TRUE(reached);
 }
+
+// A game controller reaches the records too: Y (the R key) opens them, B
+// (Escape) goes back.
+TEST_F(RecordsFlowTest, TheControllerOpensAndLeavesTheRecords) {
+    atLevel(3);
+    const auto tap = [&](plat::detail::PadButton button) {
+        auto frame = std::make_shared<int32_t>(0);
+        game.then([button, frame] {
+            if ((*frame)++ == 0) hl::pad().press(button);
+            else hl::pad().release(button);
+            return *frame < 3 ? flow::Step::Again : flow::Step::Done;
+        });
+    };
+    game.waitFor(Screen::Title);
+    tap(plat::detail::PadButton::Y);
+    game.waitUntil([&] { return recordsScreenShown(game); });
+    tap(plat::detail::PadButton::B);
+    game.waitFrames(3).check([&] {
+        EXPECT_FALSE(recordsScreenShown(game));
+        EXPECT_EQ(game.screen(), Screen::Title);
+        EXPECT_TRUE(hl::questionsAsked().empty());  // the B that left is not the title's Escape
+        reached = true;
+    });
+    game.closeWindow();
+    ASSERT_TRUE(game.run());
+    EXPECT_TRUE(reached);
+}
