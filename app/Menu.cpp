@@ -24,8 +24,8 @@ constexpr int32_t TopLevel = 10;
 constexpr int32_t FirstLevel = 2;
 
 // Icon i shows the frame of the action a click performs.
-constexpr int32_t MusicIcon = 1, SoundIcon = 2, SizeIcon = 3;
-constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7, BiggerFrame = 8;
+constexpr int32_t MusicIcon = 1, SoundIcon = 2;
+constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7;
 
 int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 

@@ -172,7 +172,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
         picture->detail = detailed->detail;
     }
     sdl::pictureDecodeStarts();
-    picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
+    picture->native->decoding = std::async(sdl::pictureDecoding(), [storage, span = pixels, mask] {
         SDL_Surface* surface = sdl::decodePicture(span, mask);
         sdl::pictureDecoded(surface != nullptr ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0);
         return surface;

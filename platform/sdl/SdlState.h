@@ -104,8 +104,12 @@ bool ensureVideo();
 // request (DisplayWatch.cpp).
 void watchDisplay();
 bool takeHangUp();  // a hang-up came since the last call
-// The file name SDL_mixer is loaded by at the first sound (MixerLibrary.cpp).
-const char* mixerLibraryName();
+// SDL_mixer's functions, bound at the first sound (MixerLibrary.cpp): from
+// the library opened then on a desktop, linked in for a page. False when
+// there is none; the game then plays silently.
+struct Mixer;
+bool loadMixer(Mixer& mixer);
+const char* mixerLibraryName();  // the desktop's file name of the library
 // Runs the end hooks, closes the audio and ends the process with `status`
 // without a word to the display, whose connection is gone (SdlSystem.cpp).
 [[noreturn]] void endProgramWithoutDisplay(int status);
@@ -148,6 +152,23 @@ void pictureDecoded(size_t bytes);
 void pictureMemoryFreed();
 // Closes the mixer (SdlAudio.cpp).
 void closeAudio();
+
+// ---- what a desktop (platform/sdl/desktop/) and a web page (platform/sdl/web/) do apart
+
+// The SDL render driver: OpenGL on a desktop, WebGL (SDL's opengles2) in a page.
+const char* renderDriver();
+// Waits until `dueMicros` on the steady clock; a page gives the browser its
+// turn meanwhile, or it would never draw nor pass on input.
+void sleepUntilMicros(int64_t dueMicros);
+// The height the game sizes its frame by: the display's, or in a page the
+// viewport's (the screen's in full screen), in device pixels.
+int32_t screenHeight();
+// How pictures decode: on workers where there are threads, else at first use.
+std::launch pictureDecoding();
+// How many threads may decode one long sound at once.
+unsigned decodingThreads();
+// Ends the process after the end hooks ran; a page cannot end, it starts over.
+[[noreturn]] void leaveProcess();
 
 }  // namespace plat::sdl
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 namespace plat {
 
@@ -19,8 +18,8 @@ Backend& backend() {
 
 bool ensureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-    // OpenGL with batching; naming a driver turns batching off unless it is asked for.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Batching on; naming a driver turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -187,7 +186,7 @@ void presentFrame() {
     };
     const int64_t asked = since(Clock::now());
     const int64_t due = b.schedule.due(asked);
-    std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
+    sdl::sleepUntilMicros(due);
     b.pacingMicros = std::max<int64_t>(0, since(Clock::now()) - asked);
     // An equal frame is left on the screen: no render, no swap, same pacing.
     if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
@@ -220,13 +219,6 @@ void presentFrame() {
     sdl::processEvents();
 }
 
-int32_t displayHeight() {
-    if (!sdl::ensureVideo()) return 0;
-    auto& b = backend();
-    const int display = b.window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(b.window)) : 0;
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-    return mode.h;
-}
+int32_t displayHeight() { return sdl::ensureVideo() ? sdl::screenHeight() : 0; }
 
 }  // namespace plat

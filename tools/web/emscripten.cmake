@@ -13,7 +13,8 @@ if(NOT QUILTO_WEB_PREFIX)
   endif()
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUILTO_WEB_PREFIX)
-list(APPEND CMAKE_FIND_ROOT_PATH "${QUILTO_WEB_PREFIX}")
+# Before the sysroot, whose SDL2 package would fetch a port.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${QUILTO_WEB_PREFIX}")
 set(CMAKE_PREFIX_PATH "${QUILTO_WEB_PREFIX}")
 
 # Configure checks that run a program run it under node, whose built-in

@@ -1,0 +1,54 @@
+// A page's clock, pacing, viewport and end. The game's loops run as they
+// are (built with asyncify): each present hands the browser its turn.
+#include "platform/sdl/SdlState.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace plat {
+
+// A page cannot tell a sleeping machine from a hidden tab; SDL's ticks serve.
+int32_t clockMs() { return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64())); }
+
+namespace sdl {
+
+namespace {
+
+// In device pixels, so that a dense screen gets the frame (and the pictures)
+// of a display that many pixels high.
+EM_JS(int, pageHeight, (int fullScreen), {
+    const css = fullScreen ? screen.height : window.innerHeight;
+    return Math.floor(css * (window.devicePixelRatio || 1));
+});
+
+EM_JS(void, startPageAgain, (), { QuiltoPage.startAgain(); });
+
+}  // namespace
+
+const char* renderDriver() { return "opengles2"; }
+
+void sleepUntilMicros(int64_t dueMicros) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    // Always yields, even when the tick is already due.
+    emscripten_sleep(static_cast<unsigned>(std::max<int64_t>(0, (dueMicros - now) / 1000)));
+}
+
+int32_t screenHeight() { return pageHeight(backend().fullScreen ? 1 : 0); }
+
+std::launch pictureDecoding() { return std::launch::deferred; }
+
+unsigned decodingThreads() { return 1; }
+
+// The settings are in the browser's storage by now; quitting shows the title
+// again instead of a dead page.
+void leaveProcess() {
+    startPageAgain();
+    for (;;) emscripten_sleep(1000);
+}
+
+}  // namespace sdl
+}  // namespace plat
