@@ -4,6 +4,7 @@
 #include "app/FullScreen.h"
 #include "app/Globals.h"
 #include "app/HelpExport.h"
+#include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "effects/TBfly.h"
@@ -171,6 +172,7 @@ void Menu() {
         if (asked >= 0) PerformIcon(asked);
         plat::useColour(255, 255, 255);
         KeepMusicPlaying();
+        KeepSettingsSaved();
         if (Action->Close == 1) plat::endProgram();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/KeyboardPlay.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
+#include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "app/ShowSolution.h"
@@ -71,6 +72,7 @@ void PlayLoopFrame() {
         Show_Solution();
     }
     if (Pause->Activ == 0) KeepMusicPlaying();
+    KeepSettingsSaved();
     if (Action->Close == 1) plat::endProgram();
 }
 

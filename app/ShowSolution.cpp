@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
+#include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "input/TAction.h"
@@ -81,6 +82,7 @@ void Show_Solution() {
         }
         plat::useColour(255, 255, 255);
         KeepMusicPlaying();
+        KeepSettingsSaved();
         if (Action->Close == 1) plat::endProgram();
     }
 }
