@@ -26,6 +26,7 @@ void processEvents() {
     SDL_PumpEvents();
     SDL_Event event;
     std::vector<int32_t> typed;
+    bool moved = false;  // the pointer moved in this pump, before a press
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
             case SDL_QUIT: b.quitRequested = true; break;
@@ -37,8 +38,12 @@ void processEvents() {
                 // The warp's own motion lands on the placed point; any other is the mouse.
                 if (b.placedPointer && *b.placedPointer != std::pair{event.motion.x, event.motion.y})
                     b.placedPointer.reset();
+                if (!b.placedPointer) moved = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN: b.buttonTaps.press(event.button.button); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (moved) b.buttonTaps.pressAfterMove(event.button.button);
+                else b.buttonTaps.press(event.button.button);
+                break;
             case SDL_MOUSEWHEEL:
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;

@@ -7,6 +7,15 @@ var QuiltoPage = (function () {
 
   // The home folder lives in IndexedDB: each change to it is written there
   // at once, since a page is closed without an end.
+  var queued = null;    // a sync asked for in this turn of the page
+  // One sync after the program's turn: a file written and renamed over the
+  // old one in the same turn is stored once, as it ends up.
+  function saveSoon() {
+    if (!queued) queued = new Promise(function (done) {
+      setTimeout(function () { queued = null; save().then(done); }, 0);
+    });
+    return queued;
+  }
   function save() {
     if (saving) { again = true; return saving; }
     saving = new Promise(function (done) {
@@ -26,17 +35,17 @@ var QuiltoPage = (function () {
     FS.close = function (stream) {
       var written = stream && stream.path && inHome(stream.path) && (stream.flags & 3) !== 0;
       var result = close.apply(this, arguments);
-      if (written) save();
+      if (written) saveSoon();
       return result;
     };
     FS.rename = function (from, to) {
       var result = rename.apply(this, arguments);
-      if (inHome(from) || inHome(to)) save();
+      if (inHome(from) || inHome(to)) saveSoon();
       return result;
     };
     FS.unlink = function (path) {
       var result = unlink.apply(this, arguments);
-      if (inHome(path)) save();
+      if (inHome(path)) saveSoon();
       return result;
     };
   }
