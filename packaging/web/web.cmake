@@ -16,3 +16,7 @@ add_custom_command(TARGET quilto POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/icons/quilto-32.png
           ${CMAKE_BINARY_DIR}/quilto-32.png
   VERBATIM)
+# Linked into the program itself, not through a library: nothing calls into
+# it, it installs itself as the source of the fetched built-in files.
+target_sources(quilto PRIVATE ${CMAKE_SOURCE_DIR}/platform/sdl/web/fetch/FetchedFiles.cpp
+               ${CMAKE_BINARY_DIR}/gen/fetched_files.cpp)

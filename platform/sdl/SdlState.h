@@ -137,7 +137,8 @@ void endInputFrame();
 void noteWindowEvent(uint8_t event);
 // The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
-// QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.
+// QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the
+// start-up benchmark; in a page a mark in its performance timeline.
 void timingMark(const char* event);
 // Memory freed while the first frames load stays at hand for the textures
 // made next, instead of going back to the system (PictureMemory.cpp); from

@@ -322,12 +322,20 @@ def press_ctrl_q():
 
 
 def main():
-    started = time.monotonic()
     driver.get(URL)
     wait_for('the title', lambda: canvas_box()['pw'] > 0 and shows_title(frame()[0]))
-    first_frame = time.monotonic()
-    fetched_first = sum(size for t, _, size in served if t <= first_frame)
-    print(f'page: title after {first_frame - started:.2f} s, {fetched_first} bytes fetched by then')
+    # The page marks its first frame; what it had fetched by then, by the
+    # browser's own timeline (bodies as sent: the server compresses nothing).
+    first, before, fetched = driver.execute_script(
+        'const mark = performance.getEntriesByName("quilto-first-frame")[0];'
+        'const all = performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"));'
+        'const size = e => e.encodedBodySize || 0;'
+        'return [mark ? mark.startTime : -1,'
+        '        all.filter(e => mark && e.responseEnd <= mark.startTime).reduce((n, e) => n + size(e), 0),'
+        '        all.map(e => [e.name.replace(/^.*\\/\\/[^\\/]*\\//, ""), size(e), e.responseEnd])];')
+    check(first >= 0, 'the page marked no first frame')
+    print(f'page: first frame {first:.0f} ms after the page was asked for, {before} bytes fetched by then')
+    check(before <= 4 * 1024 * 1024, f'{before} bytes fetched before the first frame, more than 4 MB')
     if SHOTS:
         os.makedirs(SHOTS, exist_ok=True)
         driver.save_screenshot(os.path.join(SHOTS, 'desktop-title.png'))
@@ -392,7 +400,10 @@ def main():
         driver.save_screenshot(os.path.join(SHOTS, 'phone-title.png'))
 
     total = sum(size for _, _, size in served)
-    print(f'page: {total} bytes fetched in all ({len(served)} answers)')
+    print(f'page: {total} bytes served in all ({len(served)} answers, over three visits)')
+    if os.environ.get('PAGE_TEST_DEBUG'):
+        for name, size, end in fetched:
+            print(f'page: first visit fetched {name} {size} bytes by {end:.0f} ms')
     errors = [e for e in console if e['level'] == 'SEVERE']
     check(not errors, f'console errors: {errors}')
     print('page: all checks passed')

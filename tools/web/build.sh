@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds the web edition on Debian 12 into OUTDIR, a folder of static files
-# any web server can serve: index.html, quilto.js, quilto.wasm and the icon.
+# any web server can serve: index.html, quilto.js, quilto.wasm, the icon and
+# files/, what the page fetches when it first needs it.
 # Installs what it needs, builds the libraries from Debian's source packages
 # once (tools/web/deps.sh, into a cache outside the checkout), then the game
 # in build-web (warnings as errors).
@@ -21,7 +22,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/web/emscripten.cmak
       -DCMAKE_BUILD_TYPE=Release -DQUILTO_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
+rm -rf "$out/files"
 cp "$build/quilto.html" "$out/index.html"
 cp "$build/quilto.js" "$build/quilto.wasm" "$build/quilto-32.png" "$out/"
+cp -r "$build/files" "$out/files"
 echo "build: $out"
 ls -l "$out"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
@@ -26,6 +27,19 @@ int32_t clockMs() {
 namespace sdl {
 
 const char* renderDriver() { return "opengl"; }
+
+void timingMark(const char* event) {
+    static const bool enabled = [] {
+        const char* value = std::getenv("QUILTO_TIMING");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+    if (!enabled) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "quilto-timing %s %lld\n", event,
+                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+}
+
 
 void sleepUntilMicros(int64_t dueMicros) {
     using Clock = std::chrono::steady_clock;

@@ -23,11 +23,17 @@ EM_JS(int, pageHeight, (int fullScreen), {
     return Math.floor(css * (window.devicePixelRatio || 1));
 });
 
+EM_JS(void, markTime, (const char* event), { performance.mark("quilto-" + UTF8ToString(event)); });
+
 EM_JS(void, startPageAgain, (), { QuiltoPage.startAgain(); });
 
 }  // namespace
 
 const char* renderDriver() { return "opengles2"; }
+
+// Always: a mark in the page's performance timeline costs nothing, and the
+// browser test reads the bytes fetched before the first frame by it.
+void timingMark(const char* event) { markTime(event); }
 
 void sleepUntilMicros(int64_t dueMicros) {
     const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
