@@ -3,7 +3,8 @@
 # the game ships, and built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (in build-sanitize), where a leak, an overflow or undefined behaviour fails
 # the test that met it; then the Windows edition, cross-built and tested under
-# Wine (tools/windows/test.sh).
+# Wine (tools/windows/test.sh), and the web edition played in headless
+# Chromium (tools/web/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build-test
@@ -36,3 +37,6 @@ echo "== build-sanitize"; cat "$logs/sanitize"
 # Last: its window test compares with build-test's game, and it must not load
 # the machine while the Linux end-to-end tests time their windows.
 tools/windows/test.sh build-test
+
+# The web edition in a real browser (tools/web/test.sh).
+tools/web/test.sh
