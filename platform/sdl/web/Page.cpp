@@ -17,9 +17,11 @@ namespace sdl {
 namespace {
 
 // In device pixels, so that a dense screen gets the frame (and the pictures)
-// of a display that many pixels high.
+// of a display that many pixels high. A page narrower than the frame (a
+// phone held upright) counts as only as high as its width allows: the frame
+// is 21 cells wide and 20 high.
 EM_JS(int, pageHeight, (int fullScreen), {
-    const css = fullScreen ? screen.height : window.innerHeight;
+    const css = fullScreen ? screen.height : Math.min(window.innerHeight, window.innerWidth * 20 / 21);
     return Math.floor(css * (window.devicePixelRatio || 1));
 });
 
