@@ -345,6 +345,9 @@ def main():
     x, y = box['x'] + 500 * box['w'] / 1008, box['y'] + 616 * box['h'] / 960
     mouse_drag((x, y), (x, y))
     wait_for('a puzzle', lambda: all(read_field()), 15)
+    # Browsers hold the sound until the first click; the page lets it go then.
+    wait_for('the sound to start', lambda: driver.execute_script(
+        'return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state;') == 'running', 5)
     time.sleep(0.5)
     shape, _ = read_field()
     take_console()
@@ -356,6 +359,18 @@ def main():
     wait_for('the title after the puzzle', lambda: shows_title(frame()[0]), 30)
     if SHOTS:
         driver.save_screenshot(os.path.join(SHOTS, 'desktop-after.png'))
+    take_console()
+
+    # Help: the manual opens in a new tab, in the player's language.
+    ActionChains(driver).send_keys(Keys.F1).perform()
+    wait_for('the manual in a new tab', lambda: len(driver.window_handles) == 2, 10)
+    game = driver.current_window_handle
+    driver.switch_to.window([h for h in driver.window_handles if h != game][0])
+    wait_for('the manual to load', lambda: driver.execute_script('return document.readyState') == 'complete', 10)
+    manual = driver.execute_script('return document.documentElement.lang + " " + document.title')
+    driver.close()
+    driver.switch_to.window(game)
+    check(manual.startswith('de'), f'the manual is not the German one: {manual}')
     take_console()
 
     # The quit question: No goes on, Yes shows the title again.
