@@ -164,6 +164,9 @@ void sleepUntilMicros(int64_t dueMicros);
 // The height the game sizes its frame by: the display's, or in a page the
 // viewport's (the screen's in full screen), in device pixels.
 int32_t screenHeight();
+// Desktop full screen for the window, or back; false (with SDL's error) when
+// refused. A page asks the browser, with the canvas the screen's size.
+bool switchFullScreen(SDL_Window* window, bool on);
 // How pictures decode: on workers where there are threads, else at first use.
 std::launch pictureDecoding();
 // How many threads may decode one long sound at once.

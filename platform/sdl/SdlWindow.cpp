@@ -136,7 +136,7 @@ bool useFullScreen(bool on) {
     auto& b = backend();
     if (b.window == nullptr) return false;
     if (on == b.fullScreen) return true;
-    if (SDL_SetWindowFullscreen(b.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (!sdl::switchFullScreen(b.window, on)) {
         b.error = SDL_GetError();
         return false;
     }

@@ -151,10 +151,40 @@ var QuiltoPage = (function () {
     return tab ? 0 : 2;
   }
 
+  // Full screen for the whole page, asked from the game's turn right after
+  // the key or click (browsers allow it for a few seconds after one). When
+  // the browser leaves it (Escape, or a refusal), the game is told by its own
+  // full-screen key, so that it sizes the frame for the window again.
+  var wanted = false;
+  function pressFullScreenKey() {
+    ["keydown", "keyup"].forEach(function (type) {
+      window.dispatchEvent(new KeyboardEvent(type, { key: "F11", code: "F11", keyCode: 122, which: 122 }));
+    });
+  }
+  document.addEventListener("fullscreenchange", function () {
+    if (!document.fullscreenElement && wanted) { wanted = false; pressFullScreenKey(); }
+  });
+  function fullScreen(on, width, height) {
+    var root = document.documentElement;
+    if (!root.requestFullscreen) return false;
+    wanted = on;
+    if (on) {
+      var ratio = window.devicePixelRatio || 1;
+      HEAP32[width >> 2] = Math.floor(screen.width * ratio);
+      HEAP32[height >> 2] = Math.floor(screen.height * ratio);
+      if (!document.fullscreenElement) root.requestFullscreen().catch(function () {
+        if (wanted) { wanted = false; pressFullScreenKey(); }
+      });
+    } else if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+    }
+    return true;
+  }
+
   // Quitting shows the title again once the settings are stored.
   function startAgain() {
     save().then(function () { location.reload(); });
   }
 
-  return { ask: ask, openFile: openFile, startAgain: startAgain, save: save };
+  return { ask: ask, openFile: openFile, startAgain: startAgain, save: save, fullScreen: fullScreen };
 })();

@@ -2,12 +2,14 @@
 """page_test.py SITE_DIR [SHOTS_DIR]
 
 Plays the web edition in Debian's headless Chromium, served from SITE_DIR on
-the loopback interface: the title appears; a click starts a puzzle; a piece
-is dragged and turned; the puzzle is solved and the level rises; the quit
+the loopback interface: the title appears; a click starts a puzzle and the
+sound; a piece is dragged and turned; the puzzle is solved and the level
+rises; the game's full-screen key asks the browser, and the game follows
+the browser out of it; help opens the manual in a new tab; the quit
 question shows as a dialog in the page, with the buttons in the browser's
 language (German here), and quitting shows the title again; a setting stays
-after a reload; a finger drags a piece (emulated touch); and the console
-shows no error. Every wait gives up after a bounded time. Prints the bytes
+after a reload; a tap starts a puzzle and a finger drags a piece (emulated
+touch); and the console shows no error. Every wait gives up after a bounded time. Prints the bytes
 the page fetched before its first frame and in all. With SHOTS_DIR, keeps
 screenshots of the page at a desktop size and at a phone's.
 """
@@ -359,6 +361,23 @@ def main():
     wait_for('the title after the puzzle', lambda: shows_title(frame()[0]), 30)
     if SHOTS:
         driver.save_screenshot(os.path.join(SHOTS, 'desktop-after.png'))
+    take_console()
+
+    # Full screen: the game's key asks the page, and leaving it in the
+    # browser (its Escape) takes the game back to the window too.
+    windowed = canvas_box()
+    screen_size = driver.execute_script('return [screen.width, screen.height];')
+    state = 'return [!!document.fullscreenElement, document.getElementById("canvas").width];'
+    for leave in ('key', 'browser'):
+        ActionChains(driver).send_keys(Keys.F11).perform()
+        wait_for('full screen', lambda: driver.execute_script(state) == [True, screen_size[0]], 10)
+        if leave == 'key':
+            ActionChains(driver).send_keys(Keys.F11).perform()
+        else:
+            driver.execute_script('document.exitFullscreen();')
+        wait_for(f'the window again after leaving by the {leave}',
+                 lambda: driver.execute_script(state) == [False, windowed['pw']], 10)
+    wait_for('the title after full screen', lambda: shows_title(frame()[0]), 10)
     take_console()
 
     # Help: the manual opens in a new tab, in the player's language.

@@ -54,6 +54,10 @@ int32_t screenHeight() {
     return mode.h;
 }
 
+bool switchFullScreen(SDL_Window* window, bool on) {
+    return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 std::launch pictureDecoding() { return std::launch::async; }
 
 unsigned decodingThreads() { return std::thread::hardware_concurrency(); }

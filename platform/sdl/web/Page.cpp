@@ -27,6 +27,12 @@ EM_JS(int, pageHeight, (int fullScreen), {
 
 EM_JS(void, markTime, (const char* event), { performance.mark("quilto-" + UTF8ToString(event)); });
 
+// The screen's size in device pixels at *width, *height; false where the
+// browser has no full screen for pages.
+EM_JS(bool, askFullScreen, (bool on, int32_t* width, int32_t* height), {
+    return QuiltoPage.fullScreen(on, width, height);
+});
+
 EM_JS(void, startPageAgain, (), { QuiltoPage.startAgain(); });
 
 }  // namespace
@@ -46,6 +52,18 @@ void sleepUntilMicros(int64_t dueMicros) {
 }
 
 int32_t screenHeight() { return pageHeight(backend().fullScreen ? 1 : 0); }
+
+bool switchFullScreen(SDL_Window* window, bool on) {
+    int32_t width = 0, height = 0;
+    if (!askFullScreen(on, &width, &height)) {
+        SDL_SetError("the browser offers no full screen");
+        return false;
+    }
+    // The frame is centred on the black of a canvas as large as the screen;
+    // back in the window the game sizes the canvas to the frame again.
+    if (on) SDL_SetWindowSize(window, width, height);
+    return true;
+}
 
 std::launch pictureDecoding() { return std::launch::deferred; }
 
