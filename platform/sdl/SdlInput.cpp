@@ -48,6 +48,9 @@ void processEvents() {
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: noteFinger(event.tfinger); break;
             case SDL_WINDOWEVENT:
                 noteWindowEvent(event.window.event);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -62,6 +65,18 @@ void processEvents() {
     takePadInput();
 }
 
+void noteFinger(const SDL_TouchFingerEvent& finger) {
+    auto& b = backend();
+    int w = 0, h = 0;
+    if (b.window != nullptr) SDL_GetWindowSize(b.window, &w, &h);
+    const float x = finger.x * static_cast<float>(w), y = finger.y * static_cast<float>(h);
+    switch (finger.type) {
+        case SDL_FINGERDOWN: b.touchTaps.down(finger.fingerId, finger.timestamp, x, y); break;
+        case SDL_FINGERMOTION: b.touchTaps.move(finger.fingerId, x, y); break;
+        default: b.touchTaps.up(finger.fingerId, finger.timestamp); break;
+    }
+}
+
 void placePointerAt(int32_t x, int32_t y) {
     auto& b = backend();
     if (b.window == nullptr) return;
@@ -72,6 +87,7 @@ void placePointerAt(int32_t x, int32_t y) {
 void endInputFrame() {
     backend().keyTaps.endFrame();
     backend().buttonTaps.endFrame();
+    backend().wheel += backend().touchTaps.endFrame();
 }
 
 }  // namespace sdl

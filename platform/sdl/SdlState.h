@@ -8,6 +8,7 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
 #include "platform/sdl/TapLatch.h"
+#include "platform/sdl/TouchTaps.h"
 #include "platform/sdl/WheelSteps.h"
 
 #include <SDL.h>
@@ -68,6 +69,7 @@ struct Backend {
     WheelSteps wheelSteps;
     TapLatch keyTaps{TapLatch::Reads::Once};            // by SDL scancode
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
+    TouchTaps touchTaps;
     std::deque<int32_t> typed;
     std::deque<KeyPress> presses;
     bool quitRequested = false;
@@ -121,6 +123,8 @@ SDL_Rect frameArea();
 void prepareFrameArea();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
+// A finger's event from the queue, for the turns of touch taps.
+void noteFinger(const SDL_TouchFingerEvent& finger);
 // Game controllers (SdlPad.cpp): started once; an event of theirs taken
 // from the queue (false for any other event); their input of this pass
 // joined to the keyboard's and the mouse's.

@@ -8,8 +8,9 @@ rises; the game's full-screen key asks the browser, and the game follows
 the browser out of it; help opens the manual in a new tab; the quit
 question shows as a dialog in the page, with the buttons in the browser's
 language (German here), and quitting shows the title again; a setting stays
-after a reload; a tap starts a puzzle and a finger drags a piece (emulated
-touch); and the console shows no error. Every wait gives up after a bounded time. Prints the bytes
+after a reload; with a finger (emulated touch), two taps at the bottom
+reach the icon bar, a tap starts a puzzle, a drag moves a piece, a tap turns
+it and a long press turns it the other way; and the console shows no error. Every wait gives up after a bounded time. Prints the bytes
 the page fetched before its first frame and in all. With SHOTS_DIR, keeps
 screenshots of the page at a desktop size and at a phone's.
 """
@@ -203,6 +204,32 @@ def touch_drag(start, end):
     time.sleep(0.2)
     touch('touchEnd', end)
     time.sleep(0.4)
+
+
+def touch_tap(point, hold=0.05):
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent',
+                           {'type': 'touchStart', 'touchPoints': [{'x': point[0], 'y': point[1], 'id': 1}]})
+    time.sleep(hold)
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+    time.sleep(0.6)
+
+
+def tap_turn(hold):
+    """Taps (held `hold` seconds) on a piece that looks different turned
+    either way; the quarter turns clockwise it made (1 or 3)."""
+    _, pieces = read_field()
+    for piece in pieces:
+        once, thrice = turned(piece), turned(turned(turned(piece)))
+        if once == thrice:
+            continue
+        touch_tap(at_cell(min(piece), canvas_box()), hold)
+        _, after = read_field()
+        new = [p for p in after if p not in pieces]
+        if not new:
+            continue  # blocked by another piece or the field's edge
+        check(normal(new[0]) in (once, thrice), f'a tap changed {sorted(piece)} into {sorted(new[0])}')
+        return 1 if normal(new[0]) == once else 3
+    raise Failure(f'no piece turned under a tap held {hold} s')
 
 
 def free_move(piece, pieces):
@@ -419,12 +446,24 @@ def main():
     check(after is not None and after[0] == 0 and after[3] == 3, f'the settings after the reload are {after}')
     take_console()
 
-    # A finger: a tap starts the puzzle, a drag moves a piece.
+    # A finger. A tap at the bottom brings the icon bar up, a second tap in
+    # the same place is a click on its music icon.
     box = canvas_box()
-    x, y = box['x'] + 500 * box['w'] / 1008, box['y'] + 616 * box['h'] / 960
-    touch_drag((x, y), (x, y))
+    at = lambda x, y: (box['x'] + x * box['w'] / 1008, box['y'] + y * box['h'] / 960)
+    touch_tap(at(314, 900))
+    time.sleep(1.6)
+    touch_tap(at(314, 900))
+    wait_for('music on again by two taps', lambda: (stored_settings() or [0])[0] == 1, 10)
+    # Away from the bar, then a tap on the level title starts a puzzle.
+    touch_tap(at(500, 200))
+    time.sleep(2.5)
+    touch_tap(at(500, 616))
     wait_for('a puzzle after a tap', lambda: all(read_field()), 15)
+    time.sleep(0.5)
     drag_some_piece(touch_drag)
+    # A tap turns a piece one way, a long press the other.
+    short, long = tap_turn(0.05), tap_turn(0.8)
+    check(short + long == 4, 'a tap and a long press turned the same way')
     take_console()
 
     if SHOTS:
