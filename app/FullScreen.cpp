@@ -1,21 +1,12 @@
 #include "app/FullScreen.h"
 
 #include "app/ConfigFile.h"
-#include "app/Edition.h"
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/PictureSet.h"
 #include "app/ScreenFrame.h"
-#include "effects/THiddenMacDock.h"
-#include "effects/TMacDockImitat_Horizontal.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
-
-namespace {
-
-constexpr int32_t MusicIcon = 1, SoundIcon = 2, SizeIcon = 3;
-constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7, BiggerFrame = 8;
-
-}  // namespace
 
 void Rescale(float s, int32_t cell) {
     StartButton.reset();
@@ -24,12 +15,7 @@ void Rescale(float s, int32_t cell) {
     cell_size = cell;
     screen_size = cell_size * cell_count;
     UsePictureSetFor(s);
-    HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(CurrentEdition().iconCaptions), true);
-    auto& frames = HiddenMacDock->Imitat->FrameIndex;
-    frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
-    if (MusicOn == 0) frames[MusicIcon] = MusicOnFrame;
-    if (SoundOn == 0) frames[SoundIcon] = SoundOnFrame;
+    BuildIconBar(IconBarWidthAfterResize);
     StartButton = BuildStartButton();
     plat::openWindow(screen_size + cell_size, screen_size);
     plat::useBlend(plat::Blend::Alpha);

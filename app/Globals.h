@@ -24,6 +24,7 @@ extern uint8_t MusicOn;
 extern uint8_t SoundOn;
 extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
+inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
 
 // ---- the language of the player's texts, chosen once at start-up
