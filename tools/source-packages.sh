@@ -1,6 +1,7 @@
 # Shared by the editions built from Debian's own source packages (apt-get
 # source, never another copy): sourced by tools/windows/deps.sh and
-# tools/web/deps.sh after they set $src, the folder the sources unpack into.
+# tools/web/deps.sh after they set $src, the folder the sources unpack into,
+# and what build() below reads.
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -72,4 +73,35 @@ install_missing() {
     as_root apt-get -o DPkg::Lock::Timeout=1200 update -qq
     DEBIAN_FRONTEND=noninteractive as_root apt-get -o DPkg::Lock::Timeout=1200 install -y -qq \
         --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Builds a CMake project from a source package into $prefix with
+# $toolchain (told the prefix as -D$prefix_variable), working in $work and
+# installing with $install_flags, once per version. Source paths the
+# libraries keep (for their error messages) are written relative to the
+# package, not to this cache.
+build() {
+    local pkg=$1; shift
+    local dir ver stamp
+    dir=$(fetch "$pkg")
+    ver=$(version_of "$pkg")
+    stamp=$prefix/.built-$pkg
+    # Each library's licence beside it (the Windows zip ships those of the
+    # static libraries).
+    if [ -f "$dir/COPYING" ]; then
+        install -D -m 644 "$dir/COPYING" "$prefix/share/licenses/$pkg/COPYING"
+    fi
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$ver" ]; then return; fi
+    echo "deps: building $pkg $ver"
+    rm -rf "${work:?}/$pkg"
+    cmake -S "$dir" -B "$work/$pkg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+          "-D$prefix_variable=$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
+          -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=-ffile-prefix-map=$dir=$pkg" \
+          "$@" >"$work/$pkg.log" 2>&1 ||
+        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
+    cmake --build "$work/$pkg" -j "$(nproc)" >>"$work/$pkg.log" 2>&1 &&
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/debian/changelog" -STimestamp) \
+        cmake --install "$work/$pkg" "${install_flags[@]}" >>"$work/$pkg.log" 2>&1 ||
+        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
+    echo "$ver" >"$stamp"
 }

@@ -4,7 +4,7 @@
 # toolchain file looks in:
 #   ${XDG_CACHE_HOME:-~/.cache}/quilto-web/prefix
 #     include, lib: static SDL2, SDL2_image, SDL2_mixer, libogg, libvorbis
-#     lib/cmake: their CMake packages; share/licenses: each library's licence
+#     lib/cmake: their CMake packages; share/licenses: the licences
 # A package is rebuilt only when its Debian version changes.
 # Usage: tools/web/deps.sh [--test]   (QUILTO_WEB_PREFIX overrides the prefix)
 # --test: also the browser and its driver, which run the browser test.
@@ -20,29 +20,10 @@ src=$cache/src
 work=$cache/build
 mkdir -p "$src" "$work" "$prefix"
 
+prefix_variable=QUILTO_WEB_PREFIX
+install_flags=()
 . "$here/../source-packages.sh"
 . "$here/env.sh"
-
-build() {
-    local pkg=$1; shift
-    local dir ver stamp
-    dir=$(fetch "$pkg")
-    ver=$(version_of "$pkg")
-    stamp=$prefix/.built-$pkg
-    [ -f "$dir/COPYING" ] && install -D -m 644 "$dir/COPYING" "$prefix/share/licenses/$pkg/COPYING"
-    [ -f "$dir/LICENSE.txt" ] && install -D -m 644 "$dir/LICENSE.txt" "$prefix/share/licenses/$pkg/LICENSE.txt"
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$ver" ]; then return; fi
-    echo "deps: building $pkg $ver"
-    rm -rf "${work:?}/$pkg"
-    cmake -S "$dir" -B "$work/$pkg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-          -DQUILTO_WEB_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
-          -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=-ffile-prefix-map=$dir=$pkg" \
-          "$@" >"$work/$pkg.log" 2>&1 ||
-        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
-    { cmake --build "$work/$pkg" -j "$(nproc)" && cmake --install "$work/$pkg"; } >>"$work/$pkg.log" 2>&1 ||
-        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
-    echo "$ver" >"$stamp"
-}
 
 need=(emscripten nodejs cmake ninja-build dpkg-dev)
 [ "${1:-}" = "--test" ] && need+=(chromium chromium-driver python3-selenium)

@@ -23,37 +23,11 @@ src=$cache/src
 work=$cache/build
 mkdir -p "$src" "$work" "$prefix"
 
+# strip dates the DLLs it rewrites: with the package's own date (the
+# shared build sets it), the same sources give the same files.
+prefix_variable=QUILTO_WINDOWS_PREFIX
+install_flags=(--strip)
 . "$here/../source-packages.sh"
-
-# Builds a CMake project from a source package into the prefix, once per
-# version. Source paths the libraries keep (for their error messages) are
-# written relative to the package, not to this cache.
-build() {
-    local pkg=$1; shift
-    local dir ver stamp
-    dir=$(fetch "$pkg")
-    ver=$(version_of "$pkg")
-    stamp=$prefix/.built-$pkg
-    # The Windows zip ships the static libraries' licences beside the game.
-    if [ -f "$dir/COPYING" ]; then
-        install -D -m 644 "$dir/COPYING" "$prefix/share/licenses/$pkg/COPYING"
-    fi
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$ver" ]; then return; fi
-    echo "deps: building $pkg $ver"
-    rm -rf "${work:?}/$pkg"
-    cmake -S "$dir" -B "$work/$pkg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-          -DQUILTO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
-          -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=-ffile-prefix-map=$dir=$pkg" \
-          "$@" >"$work/$pkg.log" 2>&1 ||
-        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
-    # strip dates the DLLs it rewrites: with the package's own date, the
-    # same sources give the same files.
-    cmake --build "$work/$pkg" -j "$(nproc)" >>"$work/$pkg.log" 2>&1 &&
-        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/debian/changelog" -STimestamp) \
-        cmake --install "$work/$pkg" --strip >>"$work/$pkg.log" 2>&1 ||
-        { tail -n 30 "$work/$pkg.log" >&2; exit 1; }
-    echo "$ver" >"$stamp"
-}
 
 # What a fresh Debian 12 lacks for this: the -posix cross compilers, the
 # build tools, dpkg-source for unpacking, and GoogleTest's sources.
