@@ -232,14 +232,29 @@ def tap_turn(hold):
     raise Failure(f'no piece turned under a tap held {hold} s')
 
 
-def free_move(piece, pieces):
-    """A shift by whole cells that keeps the piece on the field and off the others."""
+def free_move(piece, pieces, inwards=False):
+    """A shift by whole cells that keeps the piece on the field and off the
+    others; with inwards=True the one that brings it nearest the middle,
+    where it has room to turn."""
     others = set().union(*[p for p in pieces if p != piece])
-    for dx, dy in ((0, 3), (0, -3), (3, 0), (-3, 0), (2, 2), (-2, -2), (2, -2), (-2, 2)):
+    shifts = [(0, 3), (0, -3), (3, 0), (-3, 0), (2, 2), (-2, -2), (2, -2), (-2, 2)]
+    if inwards:
+        cx = sum(x for x, _ in piece) / len(piece)
+        cy = sum(y for _, y in piece) / len(piece)
+        shifts = sorted(((dx, dy) for dx in range(-6, 7) for dy in range(-6, 7) if dx or dy),
+                        key=lambda d: (cx + d[0] - COUNT / 2) ** 2 + (cy + d[1] - COUNT / 2) ** 2)
+    for dx, dy in shifts:
         moved = {(x + dx, y + dy) for x, y in piece}
         if all(0 <= x < COUNT and 0 <= y < COUNT for x, y in moved) and not moved & others:
             return dx, dy, frozenset(moved)
     return None
+
+
+def middle_cell(piece):
+    """The piece's cell nearest its centre: a turn about it stays compact."""
+    cx = sum(x for x, _ in piece) / len(piece)
+    cy = sum(y for _, y in piece) / len(piece)
+    return min(piece, key=lambda c: ((c[0] - cx) ** 2 + (c[1] - cy) ** 2, c))
 
 
 def drag_some_piece(drag):
@@ -319,14 +334,30 @@ def solve(shape):
     check(plan is not None, 'found no way to fill the shape with the pieces')
     for step, (original, target) in enumerate(plan):
         current, colour = original, colour_of[original]
-        for _ in range(4):
+
+        def now_of():
+            _, now = read_field(colours=True)
+            return next((p for c, p in now if c == colour and len(p) == len(original)), None), now
+
+        for _ in range(8):
             if normal(current) == normal(target):
                 break
-            wheel_over(min(current), 1)
-            _, now = read_field(colours=True)
-            current = next((p for c, p in now if c == colour and len(p) == len(original)), current)
+            before = current
+            wheel_over(middle_cell(current), 1)
+            # A turn shows within a few frames; none comes while the last one
+            # cools down, or when the turned piece would not fit where it is.
+            end = time.monotonic() + 2
+            while time.monotonic() < end and current == before:
+                current = now_of()[0] or current
+            if current == before:
+                _, now = now_of()
+                move = free_move(current, [p for _, p in now], inwards=True)
+                if move:
+                    box = canvas_box()
+                    mouse_drag(at_cell(min(current), box), at_cell((min(current)[0] + move[0], min(current)[1] + move[1]), box))
+                    current = now_of()[0] or current
             if os.environ.get('PAGE_TEST_DEBUG'):
-                print('turn', colour, sorted(current), [(c, sorted(p)) for c, p in now])
+                print('turn', colour, sorted(before), '->', sorted(current))
         check(normal(current) == normal(target), f'could not turn {sorted(original)} to fit')
         box = canvas_box()
         grip = min(current)
@@ -336,6 +367,19 @@ def solve(shape):
             print('dragged', sorted(current), 'to', sorted(target), 'now', [sorted(p) for p in now])
         # The last piece ends the puzzle: the level rising shows it landed.
         check(target in now or step == len(plan) - 1, f'the piece did not land on {sorted(target)}')
+
+
+def dock():
+    """The band of the title where the icon bar comes up, in grey."""
+    image, _ = frame()
+    w, h = image.size
+    return image.crop((int(w * 148 / 1008), int(h * 771 / 960), int(w * 812 / 1008), h)).convert('L')
+
+
+def difference(a, b):
+    """Mean difference of two grey pictures of one size, 0..255."""
+    pixels = list(zip(a.getdata(), b.getdata()))
+    return sum(abs(p - q) for p, q in pixels) / len(pixels)
 
 
 def stored_settings():
@@ -450,8 +494,19 @@ def main():
     # the same place is a click on its music icon.
     box = canvas_box()
     at = lambda x, y: (box['x'] + x * box['w'] / 1008, box['y'] + y * box['h'] / 960)
+    hidden = dock()
     touch_tap(at(314, 900))
-    time.sleep(1.6)
+    wait_for('the icon bar to come up', lambda: difference(hidden, dock()) > 8, 10)
+    # Up once it stands still: two looks a moment apart that agree.
+    last = [dock()]
+
+    def still():
+        time.sleep(0.3)
+        now = dock()
+        settled = difference(last[0], now) < 1.5
+        last[0] = now
+        return settled
+    wait_for('the icon bar to stop', still, 10)
     touch_tap(at(314, 900))
     wait_for('music on again by two taps', lambda: (stored_settings() or [0])[0] == 1, 10)
     # Away from the bar, then a tap on the level title starts a puzzle.
