@@ -4,8 +4,10 @@
 
 // Reads the file into the five globals; whatever is missing or out of range
 // keeps its value, and so does everything when the path is no regular file.
+// A flag byte other than 0 and 1 reads as 0 (off), as the game treats it.
 void ReadIniFile();
-// Stops the music and writes the five globals. Registered as an end hook.
+// Stops the music and writes the five globals, saying so on standard error
+// when that fails. Registered as an end hook.
 void SaveIniFile();
 // Writes the five globals when they differ from what was last read or
 // written, so that a game that never ends the orderly way (a closed web
