@@ -18,6 +18,7 @@ import functools
 import http.server
 import io
 import os
+import shutil
 import sys
 import tempfile
 import threading
@@ -548,3 +549,4 @@ except Failure as failure:
 finally:
     driver.quit()
     server.shutdown()
+    shutil.rmtree(profile, ignore_errors=True)
