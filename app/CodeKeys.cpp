@@ -11,7 +11,7 @@
 namespace {
 
 bool pressed(int32_t key) {
-    return std::ranges::any_of(Action->Presses, [key](const plat::KeyPress& p) {
+    return std::any_of(Action->Presses.begin(), Action->Presses.end(), [key](const plat::KeyPress& p) {
         return p.key == key && p.control && !p.alt && !p.repeat;
     });
 }

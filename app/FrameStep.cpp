@@ -2,6 +2,7 @@
 
 #include "app/FullScreen.h"
 #include "app/Globals.h"
+#include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "input/TAction.h"
 
@@ -12,6 +13,7 @@ bool FrameStep(const std::function<FrameEnd()>& content) {
     if (end.leave) return false;
     plat::useColour(255, 255, 255);
     if (end.music) KeepMusicPlaying();
+    KeepSettingsSaved();
     if (Action->Close == 1) plat::endProgram();
     return true;
 }

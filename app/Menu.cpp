@@ -137,7 +137,7 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
     const int32_t chosen = keyed >= 0 ? keyed : clicked;
     plat::presentFrame();
     PasteCodeKey();
-    if (std::ranges::any_of(Action->Presses, [](const plat::KeyPress& p) {
+    if (std::any_of(Action->Presses.begin(), Action->Presses.end(), [](const plat::KeyPress& p) {
             return p.key == plat::key::R && !p.control && !p.alt && !p.repeat;
         })) {
         RecordsScreen();

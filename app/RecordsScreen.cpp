@@ -89,7 +89,7 @@ void drawFoot(int32_t chosen) {
 }
 
 bool pressed(int32_t key, bool control = false) {
-    return std::ranges::any_of(Action->Presses,
+    return std::any_of(Action->Presses.begin(), Action->Presses.end(),
                                [&](const plat::KeyPress& p) { return p.key == key && p.control == control && !p.alt; });
 }
 
