@@ -180,7 +180,8 @@ std::string RecordsText(const Records& records) {
         if (!r.last.empty()) {
             text += "times " + n;
             for (const PlayedTime& t : r.last) {
-                text += " " + std::to_string(t.ms);
+                text += ' ';  // appended apart: GCC 12 warns falsely of " " + std::string at -O3
+                text += std::to_string(t.ms);
                 if (const char mark = originMark(t.origin); mark != 0) text += mark;
             }
             text += "\n";

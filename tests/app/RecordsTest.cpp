@@ -107,8 +107,8 @@ TEST(RecordsTest, DamagedOrForeignTextIsRefused) {
         "quilto records 1\nlevel 2 best 1 intime 0 late 0 givenup 0\nend\n",
         "quilto records 1\nlevel 2 best 1  intime 0 late 0 givenup 0 calm 0\nend\n",
         "quilto records 1\nlevel 2 worst 1 intime 0 late 0 givenup 0 calm 0\nend\n",
-        "quilto records 1\nlevel 2 best - intime 0 late 0 givenup 0 calm 0\n"
-        "level 2 best - intime 0 late 0 givenup 0 calm 0\nend\n",  // one level twice
+        ("quilto records 1\nlevel 2 best - intime 0 late 0 givenup 0 calm 0\n"
+         "level 2 best - intime 0 late 0 givenup 0 calm 0\nend\n"),  // one level twice
         "quilto records 1\ntimes 3 100 200x\nend\n",
         "quilto records 1\ntimes 3 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\nend\n",
         "quilto records 1\ntoday 3 2027-13-01 100\nend\n",
