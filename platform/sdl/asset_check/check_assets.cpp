@@ -61,6 +61,7 @@ const Picture kPictures[] = {
     {"Images/Butterflies/10.png", 480, 420, 120, 140, 12, true},
     {"Images/Butterflies/11.png", 480, 420, 120, 140, 12, true},
     {"Images/Butterflies/12.png", 480, 420, 120, 140, 12, true},
+    {"Images/RecordsGlyphs.png", 384, 144, 32, 48, 36, true},
 };
 
 // The pictures with text, German under these names; every other language has
@@ -72,6 +73,7 @@ const Picture kTexted[] = {
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false},
     {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},
+    {"Images/RecordsWords.png", 300, 396, 300, 44, 9, true},
 };
 
 const Sound kSounds[] = {
