@@ -9,6 +9,8 @@ uint8_t SoundOn = 1;
 uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
+uint8_t PieceMarks = 0;
+uint8_t PieceColours = 0;
 
 Language GameLanguage = Language::build("de");
 
@@ -50,6 +52,7 @@ plat::PictureRef Background;
 plat::PictureRef TimeTrack;
 plat::PictureRef BrickImage;
 plat::PictureRef EmptyBrickImage;
+plat::PictureRef BrickMarksImage;
 plat::PictureRef PausePicture;
 
 plat::SoundRef MusicSound;
@@ -71,6 +74,8 @@ void resetGlobals() {
     BigSize = 1;
     BrickTotalCount = 2;
     BflyNr = 0;
+    PieceMarks = 0;
+    PieceColours = 0;
     GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;
@@ -95,7 +100,8 @@ void resetGlobals() {
     Bflyidx = 0;
     Pause = TPause::build();
     for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage,
-                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &PausePicture}) {
+                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &BrickMarksImage,
+                          &PausePicture}) {
         picture->reset();
     }
     for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound,

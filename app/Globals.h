@@ -26,6 +26,8 @@ extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
 inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
+extern uint8_t PieceMarks;    // 1: each piece's cells carry the mark of its colour row
+extern uint8_t PieceColours;  // 0 the game's colour table, 1 the set for colour-blind eyes
 
 // ---- the language of the player's texts, chosen once at start-up
 extern Language GameLanguage;
@@ -73,6 +75,7 @@ extern plat::PictureRef Background;
 extern plat::PictureRef TimeTrack;
 extern plat::PictureRef BrickImage;
 extern plat::PictureRef EmptyBrickImage;
+extern plat::PictureRef BrickMarksImage;  // the tile with a mark, a frame per colour row
 extern plat::PictureRef PausePicture;  // covers the field while paused
 
 // ---- sounds

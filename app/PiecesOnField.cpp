@@ -18,8 +18,8 @@ int32_t nearestCell(int32_t pixel) {
 
 void drawDragPreview(const TBricks& piece) {
     const int32_t cs = cell_size;
-    plat::useColour(static_cast<uint8_t>(piece.RGB[0]), static_cast<uint8_t>(piece.RGB[1]),
-                    static_cast<uint8_t>(piece.RGB[2]));
+    const auto colour = piece.shownColour();
+    plat::useColour(static_cast<uint8_t>(colour[0]), static_cast<uint8_t>(colour[1]), static_cast<uint8_t>(colour[2]));
     TestPointList = std::make_shared<TPointList>();
     const TPointList& cells = *piece.PointList;
     if (cells.Count == 0) return;
@@ -29,7 +29,7 @@ void drawDragPreview(const TBricks& piece) {
         const int32_t px = cells.Array_x[j] * cs + Action->X - piece.Dis_to_0_x - x0 * cs;
         const int32_t py = cells.Array_y[j] * cs + Action->Y - piece.Dis_to_0_y - y0 * cs;
         TestPointList->add(nearestCell(px), nearestCell(py), -1);
-        if (BrickImage) plat::drawPicture(*BrickImage, static_cast<float>(px), static_cast<float>(py));
+        piece.drawTile(static_cast<float>(px), static_cast<float>(py));
     }
 }
 
