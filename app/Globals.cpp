@@ -9,6 +9,7 @@ uint8_t SoundOn = 1;
 uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
+
 uint8_t PieceMarks = 0;
 uint8_t PieceColours = 0;
 

@@ -26,8 +26,10 @@ extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
 inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
-extern uint8_t PieceMarks;    // 1: each piece's cells carry the mark of its colour row
-extern uint8_t PieceColours;  // 0 the game's colour table, 1 the set for colour-blind eyes
+
+// ---- the player's options (kept in settings.conf beside FullScreenWanted)
+extern uint8_t PieceMarks;     // 0 off, 1 every cell carries its colour row's mark
+extern uint8_t PieceColours;   // 0 the game's table, 1 the set for colour-blind eyes
 
 // ---- the language of the player's texts, chosen once at start-up
 extern Language GameLanguage;
