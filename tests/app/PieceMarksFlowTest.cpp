@@ -4,6 +4,7 @@
 #include "support/Fixture.h"
 #include "tests/app/GameDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -85,6 +86,10 @@ TEST_F(PieceMarksFlowTest, ATopLevelPuzzleShowsEveryRowsMarkUntilPausedAndInTheS
         const char bytes[] = {0, 0, 1, 10, 0};  // no music or sounds, large window, ten pieces
         out.write(bytes, sizeof bytes);
     }
+    // The options as the settings file keeps them, and as globals for a
+    // start-up that does not read them from there.
+    std::filesystem::create_directories(home / ".config" / "quilto");
+    std::ofstream(home / ".config" / "quilto" / "settings.conf") << "marks=1\ncolours=colour-blind\n";
     PieceMarks = 1;
     PieceColours = 1;
     int32_t checked = 0;
