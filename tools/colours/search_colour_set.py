@@ -7,16 +7,17 @@ of them is as large as it can be made under normal vision and under simulated
 protanopia, deuteranopia and tritanopia (severity 1.0) at once.
 
 So that the pieces still look like the game's, every colour stays a vivid
-tile colour: its strongest channel at least 150 (the tile's shading darkens
+tile colour: its strongest channel at least 190 (the tile's shading darkens
 it further; darker tiles hide the bevel and the marks) and its HSV saturation
-at least 0.45 (no grey pieces, which would read as the empty target cells).
-The rows are then matched to the game's table so that each row keeps the
-colour nearest to its own (red stays reddish, and so on).
+at least 0.55 (no grey pieces, which would read as the empty target cells).
+The found colours are then given to the rows so that the sum of their
+differences from the game's colours of the same rows is least.
 
 Search: simulated annealing on the thirty channel values from many random
-starts; the score is a soft minimum of the 180 differences (45 pairs under
-four visions), which rewards lifting the closest pairs without ignoring the
-next ones. Prints the best set, its closest pair under each vision next to the
+starts; the score is a soft minimum of the 360 differences (45 pairs under
+four visions at two shades), which rewards lifting the closest pairs without ignoring the
+next ones. The colours count both as the table gives them and as the tile's
+face shows them, darkened to three quarters. Prints the best set, its closest pair under each vision next to the
 game's table, and the C++ table to paste. Deterministic for given arguments.
 """
 import argparse
@@ -31,12 +32,22 @@ import colour_science as cs
 GAME = np.array([(200, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255),
                  (255, 0, 255), (255, 128, 0), (128, 0, 255), (255, 128, 128), (160, 160, 255)], float)
 VISIONS = list(cs.SIMULATIONS)
-LIMITS = {"value": 150, "saturation": 0.45}
+LIMITS = {"value": 190, "saturation": 0.55}
 I, J = np.triu_indices(10, 1)
 
 
+# The game tints a grey tile with the colour: most of the face shows it at
+# three quarters (the face's darker half, where the real-window test samples).
+SHADES = (1.0, 0.75)
+
+
+def seen(c):
+    """Lab of colours (..., 3) under each vision and shade: (8, ..., 3)."""
+    return np.stack([cs.lab(cs.simulate(c * s, v)) for s in SHADES for v in VISIONS])
+
+
 def labs(rgb):
-    return np.stack([cs.lab(cs.simulate(rgb, v)) for v in VISIONS])  # (4, 10, 3)
+    return seen(rgb)  # (8, 10, 3)
 
 
 def differences(L):
@@ -76,7 +87,7 @@ def anneal(rng, steps):
         trial = rgb.copy()
         trial[k] = c
         Lt = L.copy()
-        Lt[:, k] = np.stack([cs.lab(cs.simulate(c, v)) for v in VISIONS])
+        Lt[:, k] = seen(c)
         s = soft_min(differences(Lt))
         if s > score or rng.random() < np.exp((s - score) / temperature):
             rgb, L, score = trial, Lt, s
@@ -109,16 +120,17 @@ def match_rows(rgb):
 
 def report(name, rgb):
     print(name)
-    for v in VISIONS:
-        d, i, j = cs.closest(rgb, v)
-        print("  %-13s smallest CIEDE2000 %5.1f  (rows %d and %d)" % (v, d, i, j))
-    print("  overall       %5.1f" % min(cs.closest(rgb, v)[0] for v in VISIONS))
+    for shade in SHADES:
+        for v in VISIONS:
+            d, i, j = cs.closest(rgb * shade, v)
+            print("  %-13s at %.2f: smallest CIEDE2000 %5.1f  (rows %d and %d)" % (v, shade, d, i, j))
+    print("  overall       %5.1f" % min(cs.closest(rgb * s, v)[0] for s in SHADES for v in VISIONS))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[2])
-    ap.add_argument("--seeds", type=int, default=24)
-    ap.add_argument("--steps", type=int, default=6000)
+    ap.add_argument("--seeds", type=int, default=48)
+    ap.add_argument("--steps", type=int, default=30000)
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--min-value", type=int, default=LIMITS["value"])
     ap.add_argument("--min-saturation", type=float, default=LIMITS["saturation"])
