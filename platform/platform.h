@@ -144,6 +144,7 @@ inline constexpr int32_t M = 77;
 inline constexpr int32_t N = 78;
 inline constexpr int32_t P = 80;
 inline constexpr int32_t Q = 81;
+inline constexpr int32_t R = 82;
 inline constexpr int32_t S = 83;
 inline constexpr int32_t KeypadAdd = 107;
 inline constexpr int32_t KeypadSubtract = 109;
@@ -158,7 +159,8 @@ inline constexpr int32_t Minus = 189;
 }  // namespace key
 
 // One key going down, in the order they came; a key held down comes again
-// at the system's key repeat. A game controller's buttons arrive as keys too.
+// at the system's key repeat, a held arrow at the game's own (400 ms, then
+// every 90 ms, as a controller's). A game controller's buttons arrive as keys too.
 struct KeyPress {
     int32_t key = 0;  // virtual key code
     bool repeat = false;
@@ -205,8 +207,9 @@ void restBriefly();
 // A modal question with two buttons labelled by the caller; true for yes.
 // Enter answers yes, Escape no.
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
-// A box with one button that tells the player something; returns when closed.
-void tellPlayer(std::string_view title, std::string_view text);
+// A box with one button, labelled by the caller, that tells the player
+// something; returns when closed.
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok);
 // Hands a file to the system's default application. Shown as well when the
 // opener is still busy after a short wait (it then shows the document itself).
 enum class OpenResult : uint8_t { Shown, NoOpener, OpenerFailed };

@@ -45,6 +45,15 @@ public:
     // One of its cells at pixel (x, y) in the colour in force: the plain
     // tile, or with marks on the tile carrying its row's mark.
     void drawTile(float x, float y) const;
+    // Turns the piece under the pointer, which must be pointed at (state 1),
+    // about the cell under the pointer: as the space bar does, either way.
+    void turnPointed(int32_t direction);
+    // Turns the dragged piece, whose copy would land on `landing` now (in
+    // its own cell order), about the cell the pointer holds it by. Tried as
+    // a drop there: refused with the sound where it does not fit; where it
+    // fits, the piece lies there turned, still held, the pointer on the same
+    // spot of the same cell.
+    void turnHeld(int32_t direction, const std::shared_ptr<TPointList>& landing);
 
     // Moves the piece to a random free place and orientation off the shape
     // and its frontier and off pieces 0..last. Returns 0 when placed, 1 when

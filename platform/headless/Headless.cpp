@@ -36,6 +36,7 @@ struct Machine {
     int32_t clock = 1000;
     int32_t frames = 0;
     int32_t budget = 100000;
+    int32_t restsSincePresent = 0;
     InputState input;
     detail::PadTranslator pad;
     std::function<void(int32_t)> inputScript;
@@ -93,7 +94,6 @@ void syncPad() {
     auto& in = m.input;
     for (const auto& press : m.pad.takePresses()) in.presses.push_back(press);
     for (const int32_t c : m.pad.takeTyped()) in.typed.push_back(c);
-    in.wheel += m.pad.takeWheelSteps();
     const auto [dx, dy] = m.pad.takeGlide();
     if (dx != 0 || dy != 0) {
         in.mouseX = std::clamp(in.mouseX + dx, 0, std::max(0, m.window.width - 1));
@@ -255,6 +255,7 @@ void presentFrame() {
     const int64_t k = m.frames;
     m.clock += static_cast<int32_t>((k + 1) * 1000 / 60 - k * 1000 / 60);
     ++m.frames;
+    m.restsSincePresent = 0;
     if (m.frames > m.budget) throw headless::FrameBudgetExceeded("frame budget spent");
     if (m.inputScript) m.inputScript(m.frames);
 }
@@ -431,7 +432,13 @@ bool takeFocusLoss() {
 int32_t clockMs() { return machine().clock; }
 
 // Time passes while the game waits, as it would on a real machine.
-void restBriefly() { ++machine().clock; }
+void restBriefly() {
+    auto& m = machine();
+    ++m.clock;
+    // A minute of fake time waiting without a frame: a key the script never lets up.
+    if (++m.restsSincePresent > headless::LongestWaitMs)
+        throw headless::FrameBudgetExceeded("waited a minute without a frame");
+}
 
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
     auto& m = machine();
@@ -442,8 +449,8 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
     return answer;
 }
 
-void tellPlayer(std::string_view title, std::string_view text) {
-    machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok) {
+    machine().notices.push_back(headless::Notice{std::string(title), std::string(text), std::string(ok)});
 }
 
 OpenResult openDocument(std::string_view path) {

@@ -24,11 +24,14 @@ struct ProgramEnded {
     int32_t frame;  // number of presents so far
 };
 
-// Thrown by presentFrame() when the frame budget is spent: a test that
-// forgot to end the game fails instead of hanging.
+// Thrown by presentFrame() when the frame budget is spent, and by
+// restBriefly() after LongestWaitMs rests without a frame between them: a
+// test that forgot to end the game, or holds a key that a loop waits to come
+// up, fails at once instead of hanging.
 struct FrameBudgetExceeded : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+inline constexpr int32_t LongestWaitMs = 60000;
 
 // The input the game sees while a frame is being built.
 struct InputState {
@@ -150,6 +153,7 @@ void openDocumentsAs(OpenResult result);  // what openDocument reports from now 
 struct Notice {
     std::string title;
     std::string text;
+    std::string ok;  // the label of its button
 };
 const std::vector<Notice>& noticesShown();
 void failWindow(bool fails);  // openWindow fails while set

@@ -1,6 +1,7 @@
 // Polled input. Mouse and keys are read from SDL's own state, which is
 // current once the event queue has been pumped; presses from the queue are
-// latched so that one too quick for the frame still reads as held. Wheel
+// latched so that one too quick for the frame still reads as held, and held
+// arrows repeat at the game's own pace. Wheel
 // steps, typed characters, the quit request and a loss of the focus are
 // gathered from the queue.
 #include "platform/sdl/SdlState.h"
@@ -31,7 +32,16 @@ void processEvents() {
             case SDL_QUIT: b.quitRequested = true; break;
             case SDL_KEYDOWN:
                 if (event.key.repeat == 0) b.keyTaps.press(event.key.keysym.scancode);
-                if (const auto press = keyPressOf(event.key)) b.presses.push_back(*press);
+                if (const auto press = keyPressOf(event.key)) {
+                    if (KeyRepeat::repeats(press->key)) {
+                        if (press->repeat) break;  // the game repeats these itself
+                        b.arrowRepeat.down(*press, static_cast<int32_t>(SDL_GetTicks()));
+                    }
+                    b.presses.push_back(*press);
+                }
+                break;
+            case SDL_KEYUP:
+                if (const auto press = keyPressOf(event.key)) b.arrowRepeat.up(press->key);
                 break;
             case SDL_MOUSEMOTION:
                 // The warp's own motion lands on the placed point; any other is the mouse.
@@ -46,14 +56,17 @@ void processEvents() {
             case SDL_WINDOWEVENT:
                 noteWindowEvent(event.window.event);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    event.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     b.focusLost = true;
+                    b.arrowRepeat.letGo();
+                }
                 break;
             default: notePadEvent(event); break;
         }
     }
     if (takeHangUp()) b.quitRequested = true;
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
+    for (const auto& press : b.arrowRepeat.due(static_cast<int32_t>(SDL_GetTicks()))) b.presses.push_back(press);
     takePadInput();
 }
 

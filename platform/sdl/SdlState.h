@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/KeyRepeat.h"
 #include "platform/sdl/TapLatch.h"
 #include "platform/sdl/WheelSteps.h"
 
@@ -70,6 +71,7 @@ struct Backend {
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
     std::deque<int32_t> typed;
     std::deque<KeyPress> presses;
+    KeyRepeat arrowRepeat;
     bool quitRequested = false;
     bool focusLost = false;  // or minimised or hidden, since the game last asked
     // Where the game put the pointer, reported until the mouse itself moves:
@@ -144,6 +146,10 @@ struct plat::Picture::Native {
     std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
     SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
+    // A picture cut into frames has one texture per frame instead: filtered
+    // at a scale that is not whole, a frame of a shared texture would take
+    // in a line of its neighbour's along its edge.
+    std::vector<SDL_Texture*> frames;
     bool opaque = false;  // every pixel's alpha is 255: blending changes nothing
     // The whole picture drawn once at scale (scaledX, scaledY), to be copied
     // pixel for pixel instead of filtered again every frame.

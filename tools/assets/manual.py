@@ -64,6 +64,9 @@ CONTROLS = [
                    "quarter turn about the square under the pointer. Wheel up and the space bar turn it\n"
                    "anticlockwise, wheel down clockwise. Each turn of the wheel counts once; let the mouse\n"
                    "rest for a moment before the next. The space bar turns the piece at every press.")),
+    (msg("manual", "Turn the other way"),
+     msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd> or <kbd>R</kbd> turns the piece clockwise. From the keyboard a\n"
+                   "piece you hold turns too, about the square under the pointer.")),
     (msg("manual", "Impossible move"),
      msg("manual", "A drop or turn that would take the piece off the field or onto another piece is\n"
                    "refused with a short sound, and the piece stays where it was.")),
@@ -92,6 +95,8 @@ KEY_ROWS = [
                    "the pointer smoothly")),
     (msg("manual", "<kbd>Space</kbd>"), msg("controller", "X (Y turns the other way)"),
      msg("manual", "Turn the piece under the pointer")),
+    (msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd>, <kbd>R</kbd>"), msg("controller", "Y"),
+     msg("manual", "Turn the piece the other way, clockwise")),
     (msg("manual", "<kbd>Esc</kbd>"), msg("controller", "B"),
      msg("manual", "Give up and see the solution; on the title screen, ask whether to quit")),
     (msg("manual", "<kbd>P</kbd>, <kbd>Pause</kbd>"), msg("controller", "Start"), msg("manual", "Pause the puzzle")),
@@ -101,7 +106,7 @@ KEY_ROWS = [
      msg("manual", "Full screen on or off")),
     (msg("manual", "<kbd>+</kbd>, <kbd>−</kbd>"), "", msg("manual", "Bigger or smaller window")),
     (msg("manual", "<kbd>Ctrl</kbd>+<kbd>N</kbd>"), "", msg("manual", "Start again at level 1")),
-    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>"), "", msg("manual", "Quit, after the question")),
+    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>"), "", msg("manual", "Quit (asks first)")),
 ]
 KEYS_WHERE = msg("manual", "Help, music, sounds and quitting work during a puzzle too; the window size and starting\n"
                            "again at level 1 only on the title screen and the solution, where they do what their\n"
@@ -125,6 +130,9 @@ ICONS_H = msg("manual", "The icon bar and the settings")
 ICONS = msg("manual", "On the title screen, move the mouse to the bottom edge of the window and an icon bar\n"
                       "slides up. The icons under the mouse grow, and the one you point at shows its caption.\n"
                       "Click an icon (press and release the button over it) to use it.")
+ICONS_KEYS = msg("manual", "From the keyboard, <kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd> and the arrow keys go along the bar\n"
+                           "and <kbd>Enter</kbd> chooses the icon. A key that changes an icon, such as <kbd>M</kbd>,\n"
+                           "shows the bar for a moment.")
 ICON_COLUMNS = [msg("manual", "Icon"), msg("manual", "Name"), msg("manual", "What it does")]
 # (frames of the icon sheet, what the icon does)
 ICON_ROWS = [
@@ -200,7 +208,7 @@ def level_rows(lang):
     for i, (name, n) in enumerate(zip(lang.level_names(), texts.PIECES_PER_LEVEL)):
         ms = 8000 + 7000 * 2 ** (n - 2)
         rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
-                    "<td class=\"num\">%s ms</td><td>%s</td></tr>"
+                    "<td class=\"num\">%s\u00a0ms</td><td>%s</td></tr>"
                     % (i + 1, name, n, format(ms, ",").replace(",", lang(THOUSANDS)), time_text(lang, ms)))
     return rows
 
@@ -244,7 +252,7 @@ table { border-collapse: collapse; width:100%; margin:.6rem 0 1rem; }
 th, td { padding:.38rem .7rem; text-align:left; border-bottom:1px solid #e4e2dc; }
 th { background:#efeaf9; color:#3b2a78; }
 tr:nth-child(even) td { background:#f6f4ef; }
-td.num { text-align:right; font-variant-numeric: tabular-nums; }
+td.num { text-align:right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 kbd { display:inline-block; padding:.05rem .45rem; border:1px solid #b9b4c8; border-bottom-width:3px;
       border-radius:5px; background:#fff; font-family:inherit; font-size:.9em; }
 .icons td img { width:48px; height:auto; vertical-align:middle; }
@@ -310,6 +318,7 @@ PAGE = """<!DOCTYPE html>
 
 <h2>%(icons_h)s</h2>
 <p>%(icons)s</p>
+<p>%(icons_keys)s</p>
 <table class="icons">
 %(icon_columns)s
 %(icon_rows)s
@@ -362,7 +371,7 @@ def build(lang):
                    ("pause_does", PAUSE_DOES), ("pause_ends", PAUSE_ENDS),
                    ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
                    ("solution_h", SOLUTION_H),
-                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("icons_keys", ICONS_KEYS), ("sizes", SIZES),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
