@@ -36,6 +36,7 @@ void drawTimeBar() {
 void PlayLoopFrame() {
     Action->update();
     FollowFullScreenKeys();
+    FollowWindowRoom();
     // The frame that ends a pause belongs to it: its Enter or Space resumes and
     // must not also pick up or turn a piece.
     const bool wasPaused = Pause->Activ == 1;

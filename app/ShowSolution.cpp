@@ -42,6 +42,7 @@ void Show_Solution() {
     for (;;) {
         Action->update();
         FollowFullScreenKeys();
+        FollowWindowRoom();
         // Full screen and the size key may change the scale on this screen.
         if (s != GlobalScale) {
             s = GlobalScale;

@@ -76,6 +76,13 @@ void clearFrame();
 void presentFrame();
 // The height of the display the window is on (the main one before it opens).
 int32_t displayHeight();
+struct WindowRoom {
+    int32_t width = 0, height = 0;
+};
+// The largest inside a window may have so that it, frame included, lies in
+// the usable area of its display (without task bars and panels); the frame
+// counts once the system tells it. 0 x 0 when the system says nothing.
+WindowRoom windowRoom();
 
 // ---------------------------------------------------------------- drawing state
 
