@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 command -v openbox >/dev/null || skip "no openbox to manage the window"
 openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null; cleanup' EXIT
+trap 'rc=$?; kill "$WM_PID" 2>/dev/null; (exit $rc); cleanup' EXIT
 sleep 0.5
 config_of() { cat "$HOME_DIR/.config/quilto/settings.conf" 2>/dev/null; }
 wait_size() {  # $1 x $2: the window's size within 5 s
