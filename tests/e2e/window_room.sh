@@ -31,6 +31,11 @@ if [ -n "$WINE_RUN" ]; then
     build_dir=$(dirname "$QUILTO")
     while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
     export WINEPREFIX=$build_dir/wine-prefix
+    # The first program of a Wine server fixes the screen every later one
+    # sees: this game starts a server of its own, on this screen.
+    wineserver -k 2>/dev/null && wineserver -w 2>/dev/null || true
+    "$WINE_RUN" "$QUILTO" --version >/dev/null 2>&1 || true  # creates the prefix on first use
+    wineserver -k 2>/dev/null && wineserver -w 2>/dev/null || true
     rm -f "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/.Quilto.ini"
     setsid env --default-signal=INT,QUIT "$WINE_RUN" "$QUILTO" </dev/null >>"$GAME_LOG" 2>&1 &
     GAME_PID=$!
