@@ -224,7 +224,8 @@ std::string environment(std::string_view variable);  // empty when unset
 // Lets the standard output and error reach the console the program was
 // started from when it has none of its own (a Windows program without a
 // console window); where they reach it already, or go to a file or a pipe,
-// they are left alone.
+// they are left alone. A Windows console shows the UTF-8 written to it until
+// the program ends, when its own code page comes back.
 void useStartingConsole();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
