@@ -116,7 +116,7 @@ build() {
 # build tools, dpkg-source for unpacking, and GoogleTest's sources.
 need=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
       dpkg-dev googletest)
-[ "${1:-}" = "--test" ] && need+=(wine wine64)
+[ "${1:-}" = "--test" ] && need+=(wine wine64 nsis)
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
