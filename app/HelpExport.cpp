@@ -1,6 +1,7 @@
 #include "app/HelpExport.h"
 
 #include "app/Edition.h"
+#include "app/ManualText.h"
 #include "platform/platform.h"
 
 #include <random>
@@ -85,9 +86,12 @@ void ExportHelp(const UniqueSuffix& suffix) {
     std::string opened = path;
     bool written = false;
     if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + name)) {
+        const std::string text = ManualForSystem(
+            {reinterpret_cast<const char*>(document->data()), document->size()}, plat::systemFamily());
         // Keeps ".html" so that the copy opens as a web page should the rename fail.
         const std::string stem = name.substr(0, name.rfind('.'));
-        const std::string copy = createUnique(dir + stem + "-", ".html", *document, suffix);
+        const std::string copy = createUnique(dir + stem + "-", ".html",
+                                              {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, suffix);
         written = !copy.empty();
         if (written && !plat::renameFile(copy, path)) opened = copy;
     }

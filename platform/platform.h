@@ -227,6 +227,9 @@ std::string environment(std::string_view variable);  // empty when unset
 // they are left alone. A Windows console shows the UTF-8 written to it until
 // the program ends, when its own code page comes back.
 void useStartingConsole();
+// The kind of system the game runs on, for texts that name its places.
+enum class SystemFamily : uint8_t { Posix, Windows };
+SystemFamily systemFamily();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
 // entry; on Windows the user's profile folder. Empty when there is none.

@@ -57,4 +57,6 @@ void useStartingConsole() {
     speakUtf8();
 }
 
+SystemFamily systemFamily() { return SystemFamily::Windows; }
+
 }  // namespace plat
