@@ -1,23 +1,14 @@
 #include "app/FullScreen.h"
 
 #include "app/ConfigFile.h"
-#include "app/Edition.h"
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/PictureSet.h"
 #include "app/ScreenFrame.h"
-#include "effects/THiddenMacDock.h"
-#include "effects/TMacDockImitat_Horizontal.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int32_t MusicIcon = 1, SoundIcon = 2, SizeIcon = 3;
-constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7, BiggerFrame = 8;
-
-}  // namespace
 
 void Rescale(float s, int32_t cell) {
     StartButton.reset();
@@ -26,12 +17,7 @@ void Rescale(float s, int32_t cell) {
     cell_size = cell;
     screen_size = cell_size * cell_count;
     UsePictureSetFor(s);
-    HiddenMacDock = THiddenMacDock::build(498, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(CurrentEdition().iconCaptions), true);
-    auto& frames = HiddenMacDock->Imitat->FrameIndex;
-    frames[SizeIcon] = BigSize == 1 ? SizeIcon : BiggerFrame;
-    if (MusicOn == 0) frames[MusicIcon] = MusicOnFrame;
-    if (SoundOn == 0) frames[SoundIcon] = SoundOnFrame;
+    BuildIconBar(IconBarWidthAfterResize);
     StartButton = BuildStartButton();
     plat::openWindow(screen_size + cell_size, screen_size);
     plat::useBlend(plat::Blend::Alpha);
@@ -54,7 +40,12 @@ void Rescale(float s) {
 }
 
 void FollowWindowRoom() {
-    if (FullScreen == 1 || WindowCell(WindowScale) == cell_size) return;
+    // Only a change of the room refits: a window sized by other means (a
+    // refused full screen, a test's own set-up) is left as it is.
+    const plat::WindowRoom room = plat::windowRoom();
+    const bool changed = room.width != SeenWindowRoom.width || room.height != SeenWindowRoom.height;
+    SeenWindowRoom = room;
+    if (!changed || FullScreen == 1 || WindowScale <= 0.0f || WindowCell(WindowScale) == cell_size) return;
     Rescale(WindowScale);
 }
 

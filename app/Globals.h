@@ -24,6 +24,7 @@ extern uint8_t MusicOn;
 extern uint8_t SoundOn;
 extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
+inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
 
 // ---- the language of the player's texts, chosen once at start-up
@@ -47,6 +48,7 @@ extern uint8_t FullScreenWanted;  // the choice kept in the config file of our o
 // The window's scale as the size table gives it, before it is fitted to the
 // room the desktop leaves; given back on leaving full screen.
 extern float WindowScale;
+extern plat::WindowRoom SeenWindowRoom;  // the room the window was last fitted to
 extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail
 
 // ---- puzzle

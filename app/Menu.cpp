@@ -1,9 +1,8 @@
 #include "app/Menu.h"
 
-#include "app/Edition.h"
-#include "app/FullScreen.h"
+#include "app/FrameStep.h"
 #include "app/Globals.h"
-#include "app/HelpExport.h"
+#include "app/IconBar.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "effects/TBfly.h"
@@ -18,14 +17,7 @@
 
 namespace {
 
-constexpr int32_t SlideMs = 1200;
-constexpr int32_t HoldMs = 2400;
 constexpr int32_t TopLevel = 10;
-constexpr int32_t FirstLevel = 2;
-
-// Icon i shows the frame of the action a click performs.
-constexpr int32_t MusicIcon = 1, SoundIcon = 2, SizeIcon = 3;
-constexpr int32_t MusicOnFrame = 6, SoundOnFrame = 7, BiggerFrame = 8;
 
 int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 
@@ -69,54 +61,7 @@ void startPuzzle() {
         if (butterfly) butterfly->act = 6;
 }
 
-void toggleMusic() {
-    auto& frames = HiddenMacDock->Imitat->FrameIndex;
-    if (MusicOn == 1) {
-        plat::stopPlayback(MusicChannel);
-        MusicChannel = {};
-        MusicOn = 0;
-        frames[MusicIcon] = MusicOnFrame;
-    } else {
-        MusicChannel = plat::startSound(MusicSound);
-        MusicOn = 1;
-        frames[MusicIcon] = MusicIcon;
-    }
-}
-
-void toggleSounds() {
-    auto& frames = HiddenMacDock->Imitat->FrameIndex;
-    SoundOn = SoundOn == 1 ? 0 : 1;
-    frames[SoundIcon] = SoundOn == 1 ? SoundIcon : SoundOnFrame;
-}
-
-// In full screen the size icon gives back the window as it was.
-void changeWindowSize() {
-    if (FullScreen == 1) {
-        LeaveFullScreen();
-        return;
-    }
-    // From the table's scale, not the drawn one: a window fitted to a small
-    // room would otherwise drift from the table with each change.
-    WindowScale = BigSize == 1 ? WindowScale - 0.25f : WindowScale + 0.25f;
-    BigSize = BigSize == 1 ? 0 : 1;
-    Rescale(WindowScale);
-}
-
 }  // namespace
-
-void PerformIcon(int32_t chosen) {
-    switch (chosen) {
-        case 0:
-            BrickTotalCount = FirstLevel;
-            BuildBrickCombination();
-            break;
-        case 1: toggleMusic(); break;
-        case 2: toggleSounds(); break;
-        case 3: changeWindowSize(); break;
-        case 4: ExportHelp(); break;
-        default: plat::endProgram();
-    }
-}
 
 void DrawTitleBackdrop() {
     const float s = GlobalScale;
@@ -134,7 +79,7 @@ void DrawLevelTitle(bool glowing) {
 }
 
 int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
-    const int32_t chosen = HiddenMacDock->show(SlideMs, HoldMs);
+    const int32_t chosen = HiddenMacDock->show(IconSlideMs, IconHoldMs);
     if (shower) shower->draw();
     const float s = GlobalScale;
     plat::useZoom(s, s);
@@ -146,34 +91,35 @@ int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
     return chosen;
 }
 
+namespace {
+
+FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
+    DrawTitleBackdrop();
+    StartButton->update();
+    if (StartButton->activ != 0 || Action->Enter == 1) {
+        DrawLevelTitle(true);
+        if (StartButton->activ == 4 || Action->Enter == 1) {
+            startPuzzle();
+            return {.leave = true};
+        }
+    } else {
+        DrawLevelTitle(false);
+        if (Action->Escape == 1) {
+            WaitUntilReleased({plat::key::Escape});
+            AskToQuit();
+        }
+    }
+    const int32_t chosen = DrawTitleEffects(shower);
+    plat::presentFrame();
+    const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
+    if (asked >= 0) PerformIcon(asked);
+    return {};
+}
+
+}  // namespace
+
 void Menu() {
     const std::shared_ptr<TStarShower> shower = applyLevelRules();
-    for (;;) {
-        Action->update();
-        FollowFullScreenKeys();
-        FollowWindowRoom();
-        DrawTitleBackdrop();
-        StartButton->update();
-        if (StartButton->activ != 0 || Action->Enter == 1) {
-            DrawLevelTitle(true);
-            if (StartButton->activ == 4 || Action->Enter == 1) {
-                startPuzzle();
-                return;
-            }
-        } else {
-            DrawLevelTitle(false);
-            if (Action->Escape == 1) {
-                WaitUntilReleased({plat::key::Escape});
-                const Edition edition = CurrentEdition();
-                if (plat::askYesNo(edition.quitQuestion, edition.yes, edition.no)) plat::endProgram();
-            }
-        }
-        const int32_t chosen = DrawTitleEffects(shower);
-        plat::presentFrame();
-        const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
-        if (asked >= 0) PerformIcon(asked);
-        plat::useColour(255, 255, 255);
-        KeepMusicPlaying();
-        if (Action->Close == 1) plat::endProgram();
+    while (FrameStep([&] { return titleFrame(shower); })) {
     }
 }

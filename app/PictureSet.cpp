@@ -12,11 +12,18 @@ void LoadTitlePictures() {
     LevelTitles = plat::loadPicture(edition.levelTitles, 522, 104, 9);
     LevelTitlesGlow = plat::loadPicture(edition.levelTitlesGlow, 522, 104, 9);
     PausePicture = plat::loadPicture(edition.pausePicture);
+    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
+    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
 }
 
 void LoadFramePictures() {
     Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
     TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
+}
+
+void LoadPiecePictures() {
+    BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");
+    EmptyBrickImage = plat::loadPicture("incbin::Images/Empty.png");
 }
 
 void UsePictureSetFor(float s) {
@@ -28,11 +35,8 @@ void UsePictureSetFor(float s) {
     // Keyed on black like at start-up, the rest on magenta.
     plat::useMaskColour(0, 0, 0);
     LoadTitlePictures();
-    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
-    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     plat::useMaskColour(255, 0, 255);
     LoadFramePictures();
-    BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");
-    EmptyBrickImage = plat::loadPicture("incbin::Images/Empty.png");
+    LoadPiecePictures();
     if (TBfly::Image) TBfly::cfg(120, 140);
 }

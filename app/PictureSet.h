@@ -10,8 +10,11 @@ int32_t PictureSetFor(float s);
 // picture the game holds is loaded anew from it (the icon bar's and the
 // solution display's are made anew by their owners).
 void UsePictureSetFor(float s);
-// The pictures loaded before the mask turns magenta (title, level titles,
-// pause cover: keyed on black) and the background and time track, from the
-// set in force.
+// Every picture the game holds beyond the icon bar's and the solution
+// display's, from the set in force, in three groups that start-up loads at
+// different moments: those keyed on black (title, level titles, pause
+// cover, star), loaded before the mask turns magenta; then the background
+// and the time track; then the pieces' cells.
 void LoadTitlePictures();
 void LoadFramePictures();
+void LoadPiecePictures();

@@ -1,6 +1,6 @@
 #include "app/PlayLoop.h"
 
-#include "app/FullScreen.h"
+#include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/KeyboardPlay.h"
 #include "app/Menu.h"
@@ -31,12 +31,7 @@ void drawTimeBar() {
     DrawTimeBar(PlayRampColour(TimeLen));
 }
 
-}  // namespace
-
-void PlayLoopFrame() {
-    Action->update();
-    FollowFullScreenKeys();
-    FollowWindowRoom();
+FrameEnd playFrame() {
     // The frame that ends a pause belongs to it: its Enter or Space resumes and
     // must not also pick up or turn a piece.
     const bool wasPaused = Pause->Activ == 1;
@@ -57,7 +52,6 @@ void PlayLoopFrame() {
     }
     plat::useTurn(0.0f);
     plat::presentFrame();
-    plat::useColour(255, 255, 255);
     // While paused only the pause's own keys count: music and sounds stay held.
     if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
     if (Won != 0) {
@@ -71,9 +65,12 @@ void PlayLoopFrame() {
         WaitUntilReleased({plat::key::Escape});
         Show_Solution();
     }
-    if (Pause->Activ == 0) KeepMusicPlaying();
-    if (Action->Close == 1) plat::endProgram();
+    return {.music = Pause->Activ == 0};
 }
+
+}  // namespace
+
+void PlayLoopFrame() { FrameStep(playFrame); }
 
 void PlayLoop() {
     for (;;) PlayLoopFrame();

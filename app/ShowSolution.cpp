@@ -1,7 +1,7 @@
 #include "app/ShowSolution.h"
 
 #include "app/Edition.h"
-#include "app/FullScreen.h"
+#include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
@@ -39,10 +39,7 @@ void Show_Solution() {
     float s = 0.0f;
     plat::PictureRef caption, button;
     std::shared_ptr<TRectMouseInteraction> area;
-    for (;;) {
-        Action->update();
-        FollowFullScreenKeys();
-        FollowWindowRoom();
+    const auto frame = [&]() -> FrameEnd {
         // Full screen and the size key may change the scale on this screen.
         if (s != GlobalScale) {
             s = GlobalScale;
@@ -65,23 +62,23 @@ void Show_Solution() {
         plat::presentFrame();
         if (area->activ == 4) {
             Menu();
-            return;
+            return {.leave = true};
         }
         if (Action->Escape == 1 || Action->Enter == 1) {
             WaitUntilReleased({plat::key::Escape, plat::key::Enter});
             Menu();
-            return;
+            return {.leave = true};
         }
-        if (const int32_t asked = ShortcutIcon(ShortcutScreen::Solution); asked == 0) {
+        if (const int32_t asked = ShortcutIcon(ShortcutScreen::Solution); asked == RestartIcon) {
             // The title then shows the first level: its level rules lower none below it.
-            BrickTotalCount = 2;
+            BrickTotalCount = FirstLevel;
             Menu();
-            return;
+            return {.leave = true};
         } else if (asked >= 0) {
             PerformIcon(asked);
         }
-        plat::useColour(255, 255, 255);
-        KeepMusicPlaying();
-        if (Action->Close == 1) plat::endProgram();
+        return {};
+    };
+    while (FrameStep(frame)) {
     }
 }

@@ -5,6 +5,7 @@
 #include "app/FullScreen.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/PictureSet.h"
 #include "app/IniFile.h"
 #include "app/ScreenFrame.h"
@@ -40,7 +41,6 @@ void registerBuiltinFiles() {
 void QuiltoMain() {
     registerBuiltinFiles();
     GameLanguage = LanguageOfEnvironment();
-    const Edition edition = CurrentEdition();
     const std::string home = plat::homeFolder();
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
     if (home.empty()) {
@@ -63,6 +63,7 @@ void QuiltoMain() {
     const int32_t desktop = plat::displayHeight();
     GlobalScale = ScaleForDesktop(desktop, BigSize);
     WindowScale = GlobalScale;
+    SeenWindowRoom = plat::windowRoom();
     cell_size = WindowCell(GlobalScale);
     if (cell_size != static_cast<int32_t>(48.0f * GlobalScale)) GlobalScale = static_cast<float>(cell_size) / 48.0f;
     // Full screen as last time: the frame at the largest whole cell of the display.
@@ -81,17 +82,11 @@ void QuiltoMain() {
     plat::nameWindow("Quilto");
     plat::useWindowIcon("incbin::Images/Icon.png");
     Action = std::make_shared<TAction>();
-    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
-    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
     Bfly.assign(CntAllBfly, nullptr);
     screen_size = cell_size * cell_count;
 
     // The icons offer what a click does: music on while it is off, and so on.
-    HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(edition.iconCaptions), true);
-    if (MusicOn == 0) HiddenMacDock->Imitat->FrameIndex[1] = 6;
-    if (SoundOn == 0) HiddenMacDock->Imitat->FrameIndex[2] = 7;
-    if (BigSize == 0) HiddenMacDock->Imitat->FrameIndex[3] = 8;
+    BuildIconBar(IconBarWidthAtStartUp);
 
     // Decoded while the window opens.
     plat::useMaskColour(255, 0, 255);
@@ -118,11 +113,10 @@ void QuiltoMain() {
     if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
     if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
-    HiddenMacDock->show(1200, 2400);
+    HiddenMacDock->show(IconSlideMs, IconHoldMs);
     plat::presentFrame();
 
-    BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");
-    EmptyBrickImage = plat::loadPicture("incbin::Images/Empty.png");
+    LoadPiecePictures();
     Bricks.assign(static_cast<size_t>(BrickTotalCount), nullptr);
     {
         // Started before the music decodes, so it plays during the loading.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -29,7 +30,8 @@ std::shared_ptr<TMacDockImitat_Horizontal> TMacDockImitat_Horizontal::build(
     bar->FrameCount = iconCount - 1;
     bar->Image = loadSheet(iconSheet, frameWidth, frameHeight, iconCount + 3);
     if (!captionSheet.empty()) bar->Titels = loadSheet(captionSheet, frameWidth, frameHeight, iconCount + 3);
-    bar->FrameIndex = {0, 1, 2, 3, 4, 5};
+    bar->FrameIndex.resize(static_cast<size_t>(std::max(iconCount, 0)));
+    std::iota(bar->FrameIndex.begin(), bar->FrameIndex.end(), 0);
     bar->NewGlobalScale(width, frameWidth, frameHeight);
     bar->AddZoom.assign(static_cast<size_t>(std::max(iconCount, 0)), 0.0f);
     bar->MemoSelectedFrame = -1;

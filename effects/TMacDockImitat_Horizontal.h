@@ -8,7 +8,6 @@
 #include "input/TSpeedControl.h"
 #include "platform/platform.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +37,7 @@ public:
     int32_t MemoSelectedFrame = 0;  // icon under the mouse, kept through the fade; -1 none
     int32_t State = 0;  // -1 button held on arrival, 0 idle, 1 pressed over the bar
     float ShadowFactor = 0.0f;      // alpha of the mirror images
-    std::array<int32_t, 6> FrameIndex{};  // sheet frame shown at each icon position
+    std::vector<int32_t> FrameIndex;  // sheet frame shown at each icon position
 
     // width, frameWidth, frameHeight unscaled; the sheets hold iconCount + 3 frames.
     static std::shared_ptr<TMacDockImitat_Horizontal> build(int32_t width, int32_t iconCount,

@@ -1,7 +1,6 @@
 #include "input/EasingCurves.h"
 
-#include <cmath>
-#include <numbers>
+#include "platform/platform.h"
 
 namespace easing {
 namespace {
@@ -9,8 +8,8 @@ namespace {
 // The coefficients are single-precision numbers; the sums are double.
 constexpr double c(float coefficient) { return static_cast<double>(coefficient); }
 
-double sinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
-double cosDeg(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+using plat::cosDeg;
+using plat::sinDeg;
 
 // Exact integer powers: std::pow would do, but this keeps negative bases
 // (curves 4 and 9) obviously well-defined.

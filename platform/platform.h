@@ -6,6 +6,7 @@
 // platform/posix and platform/windows (platform/sdl/<system> for the SDL backend).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -288,13 +289,23 @@ std::string fileUrl(const std::string& absolutePath);
 // ---------------------------------------------------------------- random (common)
 
 // One generator, the same sequence on every platform and compiler.
+// seedRandom mixes the process's salt into the seed (see saltedSeed);
+// seedRandomExactly takes the seed as it stands, so a given seed draws the
+// same numbers in every process and on every system.
 void seedRandom(int32_t seed);
+void seedRandomExactly(uint64_t seed);
+// The seed seedRandom(seed) gives the generator.
+uint64_t saltedSeed(int32_t seed);
 int32_t randomInt(int32_t a, int32_t b);  // inclusive; [b, a] when b < a
 float randomReal(float a, float b);       // [a, b)
 
 // ---------------------------------------------------------------- arithmetic (common)
 
-float sinDeg(float degrees);
-float cosDeg(float degrees);
+// Sine and cosine of degrees, worked out in double precision for float and
+// double alike, so a float caller rounds once, at the end.
+template <std::floating_point T>
+T sinDeg(T degrees);
+template <std::floating_point T>
+T cosDeg(T degrees);
 
 }  // namespace plat

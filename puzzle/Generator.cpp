@@ -5,9 +5,10 @@
 
 #include <cmath>
 
-std::vector<int32_t> Permutation(int32_t n) {
-    if (n < 1) return {0};
-    plat::seedRandom(plat::clockMs());
+namespace {
+
+// A random order of 0..n-1 (n >= 1) from the generator as it stands.
+std::vector<int32_t> drawnPermutation(int32_t n) {
     std::vector<int32_t> a(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) a[static_cast<size_t>(i)] = i;
     for (int32_t m = n - 1; m >= 1; --m) {
@@ -17,6 +18,16 @@ std::vector<int32_t> Permutation(int32_t n) {
         a.insert(a.begin() + m, picked);
     }
     return a;
+}
+
+}  // namespace
+
+uint64_t ClockSeed() { return plat::saltedSeed(plat::clockMs()); }
+
+std::vector<int32_t> Permutation(int32_t n) {
+    if (n < 1) return {0};
+    plat::seedRandomExactly(ClockSeed());
+    return drawnPermutation(n);
 }
 
 int32_t RandomMove() {
@@ -69,10 +80,11 @@ bool growShape(int32_t limit, const std::vector<int32_t>& perm) {
 
 }  // namespace
 
-int32_t BuildBrickCombination() {
+int32_t BuildBrickCombination(uint64_t seed) {
     const auto limit = static_cast<int32_t>(
         std::sqrt(1.0 * BrickTotalCount * (Brickminimalcount + Brickmaximalcount)));
-    const auto perm = Permutation(10);
+    plat::seedRandomExactly(seed);
+    const auto perm = drawnPermutation(static_cast<int32_t>(BrickColours.size()));
     attempts = 0;
     // A scatter that finds no place (possible at the top level, rarely)
     // throws the whole puzzle away instead of looping for ever.
@@ -86,5 +98,7 @@ int32_t BuildBrickCombination() {
     plat::clearFrame();
     return 0;
 }
+
+int32_t BuildBrickCombination() { return BuildBrickCombination(ClockSeed()); }
 
 int32_t BuildBrickCombinationAttempts() { return attempts; }

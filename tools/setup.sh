@@ -21,14 +21,15 @@ if [ "$want_tests" = 1 ]; then
     # tesseract and its language data read the pictures' texts back from the
     # window; locales holds the sources localedef builds test locales from;
     # python3-polib checks the catalogues; the generator's packages run its
-    # fit check over every language.
+    # fit check over every language; debhelper to blhc and autopkgtest build
+    # the Debian package and check it as a sponsor would.
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
                desktop-file-utils man-db file dpkg-dev openbox libnss-wrapper
                tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
                tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
                python3-pil python3-numpy python3-scipy python3-cairo python3-fonttools optipng zopfli
                fonts-lobster fonts-dosis
-               libglib2.0-bin debhelper lintian devscripts)
+               libglib2.0-bin debhelper lintian devscripts blhc autopkgtest xauth)
 fi
 
 missing=()

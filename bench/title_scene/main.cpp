@@ -6,9 +6,9 @@
 // busy = the frame's own work: building it plus the present, without the
 // pacing sleep (as the backend measured it).
 // QUILTO_BENCH_SCALE=s draws it at scale s (default 1) from that scale's picture set.
-#include "app/Edition.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/Menu.h"
 #include "app/PictureSet.h"
 #include "effects/TBfly.h"
@@ -36,12 +36,8 @@ int main(int argc, char** argv) {
     TimeLen = 0.6f;  // the last puzzle's bar, part filled
     SoundOn = 0;
     plat::seedRandom(plat::clockMs());
-    QuiltoTitle = plat::loadPicture("incbin::Images/NewTitle.jpg");
-    LevelTitles = plat::loadPicture(CurrentEdition().levelTitles, 522, 104, 9);
-    StarShowerImage = plat::loadPicture("incbin::Images/Star.png");
-    if (StarShowerImage) plat::centreHandle(*StarShowerImage);
-    HiddenMacDock = THiddenMacDock::build(664, 6, "incbin::Images/NewMenuSymbols.png", 166, 166,
-                                          std::string(CurrentEdition().iconCaptions), true);
+    LoadTitlePictures();
+    BuildIconBar(IconBarWidthAtStartUp);
     plat::nameWindow("Quilto title scene");
     if (!plat::openWindow(screen_size + cell_size, screen_size)) {
         std::fprintf(stderr, "title_scene: no window: %s\n", plat::windowError().c_str());
@@ -50,8 +46,7 @@ int main(int argc, char** argv) {
     plat::useBlend(plat::Blend::Alpha);
     plat::useZoom(GlobalScale, GlobalScale);
     plat::useMaskColour(255, 0, 255);
-    Background = plat::loadPicture("incbin::Images/Background-504x480.jpg");
-    TimeTrack = plat::loadPicture("incbin::Images/TimeTrack.png");
+    LoadFramePictures();
     BflyNr = 0;
     TBfly::cfg(120, 140);
     Bfly.assign(CntAllBfly, nullptr);

@@ -5,12 +5,19 @@
 
 namespace plat {
 
-float sinDeg(float degrees) {
-    return static_cast<float>(std::sin(static_cast<double>(degrees) * std::numbers::pi / 180.0));
+template <std::floating_point T>
+T sinDeg(T degrees) {
+    return static_cast<T>(std::sin(static_cast<double>(degrees) * std::numbers::pi / 180.0));
 }
 
-float cosDeg(float degrees) {
-    return static_cast<float>(std::cos(static_cast<double>(degrees) * std::numbers::pi / 180.0));
+template <std::floating_point T>
+T cosDeg(T degrees) {
+    return static_cast<T>(std::cos(static_cast<double>(degrees) * std::numbers::pi / 180.0));
 }
+
+template float sinDeg(float);
+template double sinDeg(double);
+template float cosDeg(float);
+template double cosDeg(double);
 
 }  // namespace plat

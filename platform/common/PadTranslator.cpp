@@ -7,7 +7,6 @@ namespace plat::detail {
 
 namespace {
 
-constexpr int32_t PauseKey = 19;  // the pause's key, as the keyboard's Pause
 constexpr float StickStarts = 0.5f;  // tilt that starts a step
 constexpr float StickHolds = 0.35f;  // tilt below which it ends
 constexpr float DeadZone = 0.2f;     // glide: a resting stick is rarely at 0
@@ -19,7 +18,7 @@ int32_t keyOf(PadButton button) {
         case PadButton::B: return key::Escape;
         case PadButton::X: return key::Space;
         case PadButton::Back: return key::F1;
-        case PadButton::Start: return PauseKey;
+        case PadButton::Start: return key::Pause;
         case PadButton::LeftShoulder:
         case PadButton::RightShoulder: return key::Tab;
         default: return 0;

@@ -59,7 +59,9 @@ std::deque<float> scriptedReals;
 
 }  // namespace
 
-void seedRandom(int32_t seed) { generator.seed(static_cast<uint32_t>(seed) ^ salt); }
+uint64_t saltedSeed(int32_t seed) { return static_cast<uint32_t>(seed) ^ salt; }
+void seedRandomExactly(uint64_t seed) { generator.seed(seed); }
+void seedRandom(int32_t seed) { seedRandomExactly(saltedSeed(seed)); }
 
 int32_t randomInt(int32_t a, int32_t b) {
     if (b < a) std::swap(a, b);

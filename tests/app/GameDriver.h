@@ -9,6 +9,7 @@
 #include "platform/headless/control.h"
 #include "puzzle/TBricks.h"
 #include "puzzle/TPointList.h"
+#include "support/PieceSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +42,6 @@ inline Cells cellsOf(const TPointList& list) {
     for (int32_t i = 0; i < list.Count; ++i)
         out.emplace_back(list.Array_x[static_cast<size_t>(i)], list.Array_y[static_cast<size_t>(i)]);
     return out;
-}
-
-// A typed space turns direction 1 about the hovered cell: (px + dy, py - dx).
-inline Cells turned(const Cells& cells, size_t pivot) {
-    Cells out;
-    const auto [px, py] = cells[pivot];
-    for (const auto& [x, y] : cells) out.emplace_back(px + (y - py), py - (x - px));
-    return out;
-}
-
-inline bool sameShape(const Cells& a, const Cells& b) {
-    if (a.size() != b.size() || a.empty()) return false;
-    const int32_t dx = b[0].first - a[0].first, dy = b[0].second - a[0].second;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (b[i].first - a[i].first != dx || b[i].second - a[i].second != dy) return false;
-    return true;
 }
 
 class GameDriver {
@@ -242,8 +227,7 @@ private:
 
 // ---------------------------------------------------------------- the bot
 
-// One piece at a time: turn it (typed spaces about a cell where the turn is
-// allowed), then drag it by its cell 0 onto the solved place of cell 0.
+// One piece at a time, as PlanPiece plans it: typed spaces turn it, the mouse drags it.
 class PuzzleSolver {
 public:
     explicit PuzzleSolver(bool untilWon) : untilWon(untilWon) {}
@@ -269,57 +253,19 @@ private:
         return std::nullopt;
     }
 
-    static bool allowed(const Cells& cells, size_t self, bool avoidShape) {
-        for (const auto& [x, y] : cells)
-            if (x < 0 || y < 0 || x >= cell_count || y >= cell_count) return false;
-        for (size_t j = 0; j < Bricks.size(); ++j) {
-            if (j == self) continue;
-            for (const auto& c : current(j))
-                if (std::find(cells.begin(), cells.end(), c) != cells.end()) return false;
-        }
-        if (avoidShape) {
-            for (const auto& c : cellsOf(*TBricks::AllPointList))
-                if (std::find(cells.begin(), cells.end(), c) != cells.end()) return false;
-        }
-        return true;
-    }
-
-    static int32_t turnsNeeded(const Cells& now, const Cells& goal) {
-        Cells c = now;
-        for (int32_t r = 0; r < 4; ++r, c = turned(c, 0))
-            if (sameShape(c, goal)) return r;
-        ADD_FAILURE() << "a piece that no turn fits into its solved place";
-        return 0;
-    }
-
-    static std::optional<size_t> turnPivot(const Cells& cells, size_t self) {
-        for (size_t k = 0; k < cells.size(); ++k)
-            if (allowed(turned(cells, k), self, false)) return k;
-        return std::nullopt;
-    }
-
     void planFor(size_t i) {
-        const Cells now = current(i);
-        const Cells goal = solved(i);
-        if (turnsNeeded(now, goal) > 0) {
-            if (const auto pivot = turnPivot(now, i)) {
-                planTurn(now[*pivot]);
-                return;
-            }
-            // Cornered: carry it to a free spot off the shape where it can turn.
-            for (int32_t dy = -cell_count; dy <= cell_count; ++dy)
-                for (int32_t dx = -cell_count; dx <= cell_count; ++dx) {
-                    Cells moved;
-                    for (const auto& [x, y] : now) moved.emplace_back(x + dx, y + dy);
-                    if (allowed(moved, i, true) && turnPivot(moved, i)) {
-                        planDrag(now[0], moved[0]);
-                        return;
-                    }
-                }
-            ADD_FAILURE() << "no room to turn piece " << i;
+        const auto plan = PlanPiece(i);
+        if (!plan) {
+            ADD_FAILURE() << "piece " << i << " has no way in";
             return;
         }
-        planDrag(now[0], goal[0]);
+        const Cell held = current(i)[static_cast<size_t>(plan->cell)];
+        const auto turn = [&](Cell at) {
+            for (size_t t = 0; t < plan->turns.size(); ++t) planTurn(at);
+        };
+        if (plan->turnFirst) turn(held);
+        planDrag(held, plan->to);
+        if (!plan->turnFirst) turn(plan->to);
     }
 
     void planTurn(Cell pivot) {

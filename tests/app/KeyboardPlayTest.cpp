@@ -5,6 +5,7 @@
 #include "puzzle/Generator.h"
 
 #include "platform/common/PadTranslator.h"
+#include "support/PieceSolver.h"
 #include "support/PlayFixture.h"
 
 #include <functional>
@@ -15,7 +16,6 @@ using plat::detail::PadButton;
 
 namespace {
 
-using List = std::shared_ptr<TPointList>;
 
 // How the player's hand reaches the game: key presses, or controller buttons.
 enum class Hand { Keys, Pad };
@@ -82,39 +82,6 @@ public:
         while (pointerCell().second > y) press(plat::key::Up);
     }
 
-    static std::optional<int32_t> turnsBetween(const TPointList& from, const TPointList& to) {
-        for (int32_t q = 0; q < 4; ++q) {
-            List turned = from.copy(from);
-            for (int32_t t = 0; t < q; ++t) turned = turned->getRotatedPointList(1, 0);
-            const auto a = turned->getMovedPointList(-turned->Array_x[0], -turned->Array_y[0]);
-            const auto b = to.getMovedPointList(-to.Array_x[0], -to.Array_y[0]);
-            if (cellsOf(*a) == cellsOf(*b)) return q;
-        }
-        return std::nullopt;
-    }
-    bool fits(const TPointList& cells, size_t self) const {
-        const auto box = cells.getBorderPoints();
-        if (box[0] < 0 || box[1] < 0 || box[2] >= cell_count || box[3] >= cell_count) return false;
-        for (size_t j = 0; j < Bricks.size(); ++j)
-            if (j != self && cells.collide(*Bricks[j]->PointList) == 1) return false;
-        return true;
-    }
-
-    // The cells of `cells` after q turns about cell p, if every turn is allowed.
-    std::optional<List> turnsFit(List cells, int32_t p, int32_t q, size_t self) const {
-        for (int32_t t = 0; t < q; ++t) {
-            cells = cells->getRotatedPointList(1, p);
-            if (!fits(*cells, self)) return std::nullopt;
-        }
-        return cells;
-    }
-    bool offShape(const TPointList& cells) const {
-        for (int32_t k = 0; k < cells.Count; ++k)
-            if (TBricks::AllPointList->find(cells.Array_x[static_cast<size_t>(k)], cells.Array_y[static_cast<size_t>(k)]) >= 0)
-                return false;
-        return true;
-    }
-
     // The pointer onto cell p of piece i: Tab to the piece, arrows to the cell.
     void reach(size_t i, int32_t p) {
         const auto& cells = *Bricks[i]->PointList;
@@ -150,41 +117,17 @@ public:
     }
 
     enum class Done { Nothing, Moved, Solved };
-    // One plan for piece i: turn where it lies and carry it in; or carry it
-    // in and turn it there; or, cornered, carry it off the shape to turn.
+    // Carries out the plan for piece i.
     Done solve(size_t i) {
-        auto& piece = *Bricks[i];
-        const auto q = turnsBetween(*piece.PointList, *piece.MemoPointList);
-        EXPECT_TRUE(q);
-        if (!q) return Done::Nothing;
-        const auto& solved = *piece.MemoPointList;
-        for (int32_t p = 0; p < piece.PointList->Count; ++p) {
-            const auto j = static_cast<size_t>(p);
-            if (turnsFit(piece.PointList, p, *q, i)) {
-                reach(i, p);
-                turn(i, *q);
-                carry(i, p, solved.Array_x[j], solved.Array_y[j]);
-                return Done::Solved;
-            }
-            const auto moved = piece.PointList->getMovedPointList(solved.Array_x[j] - piece.PointList->Array_x[j],
-                                                                  solved.Array_y[j] - piece.PointList->Array_y[j]);
-            if (fits(*moved, i) && turnsFit(moved, p, *q, i)) {
-                reach(i, p);
-                carry(i, p, solved.Array_x[j], solved.Array_y[j]);
-                turn(i, *q);
-                return Done::Solved;
-            }
-        }
-        for (int32_t y = 0; y < cell_count; ++y)
-            for (int32_t x = 0; x < cell_count; ++x) {
-                const auto moved = piece.PointList->getMovedPointList(x - piece.PointList->Array_x[0], y - piece.PointList->Array_y[0]);
-                if (fits(*moved, i) && offShape(*moved) && turnsFit(moved, 0, *q, i)) {
-                    reach(i, 0);
-                    carry(i, 0, x, y);
-                    return Done::Moved;
-                }
-            }
-        return Done::Nothing;
+        const auto plan = PlanPiece(i);
+        if (!plan) return Done::Nothing;
+        const auto [x, y] = plan->to;
+        const auto q = static_cast<int32_t>(plan->turns.size());
+        reach(i, plan->cell);
+        if (plan->turnFirst) turn(i, q);
+        carry(i, plan->cell, x, y);
+        if (!plan->turnFirst) turn(i, q);
+        return plan->aside ? Done::Moved : Done::Solved;
     }
 
     // Solves a generated puzzle of every level from its scattered pieces.

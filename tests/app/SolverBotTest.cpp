@@ -3,49 +3,15 @@
 // cells in the solution, and the win must come with the last covered cell.
 #include "puzzle/Generator.h"
 
+#include "support/PieceSolver.h"
 #include "support/PlayFixture.h"
 
 #include <optional>
 
 namespace {
 
-using List = std::shared_ptr<TPointList>;
-
 class SolverBot : public PlayTest, public ::testing::WithParamInterface<int32_t> {
 protected:
-    // Quarter turns (each as a space would turn it) that bring the shape of
-    // `from` to the orientation of `to`.
-    static std::optional<int32_t> turnsBetween(const TPointList& from, const TPointList& to) {
-        for (int32_t q = 0; q < 4; ++q) {
-            List turned = from.copy(from);
-            for (int32_t t = 0; t < q; ++t) turned = turned->getRotatedPointList(1, 0);
-            const auto a = turned->getMovedPointList(-turned->Array_x[0], -turned->Array_y[0]);
-            const auto b = to.getMovedPointList(-to.Array_x[0], -to.Array_y[0]);
-            if (cellsOf(*a) == cellsOf(*b)) return q;
-        }
-        return std::nullopt;
-    }
-
-    bool fits(const TPointList& cells, size_t self) const {
-        const auto box = cells.getBorderPoints();
-        if (box[0] < 0 || box[1] < 0 || box[2] >= cell_count || box[3] >= cell_count) return false;
-        for (size_t j = 0; j < Bricks.size(); ++j)
-            if (j != self && cells.collide(*Bricks[j]->PointList) == 1) return false;
-        return true;
-    }
-
-    // The turns of a plan, about cell p from `start`: q spaces, or for three
-    // quarter turns one step of the wheel downward.
-    std::vector<int32_t> directions(int32_t q) const { return q == 3 ? std::vector<int32_t>{-1} : std::vector<int32_t>(static_cast<size_t>(q), 1); }
-
-    bool turnsFit(List cells, int32_t p, const std::vector<int32_t>& dirs, size_t self) const {
-        for (const int32_t d : dirs) {
-            cells = cells->getRotatedPointList(d, p);
-            if (!fits(*cells, self)) return false;
-        }
-        return true;
-    }
-
     // Frames that turn piece i about cell p; the mouse rests there already.
     int32_t turn(size_t i, int32_t p, const std::vector<int32_t>& dirs) {
         auto& piece = *Bricks[i];
@@ -71,33 +37,18 @@ protected:
         return f;
     }
 
-    // Solves piece i if some plan fits; returns the frame of its last action.
-    // dragFirst tries the plan that ends with a turn before the other.
-    std::optional<int32_t> solve(size_t i, bool dragFirst) {
-        auto& piece = *Bricks[i];
-        const auto q = turnsBetween(*piece.PointList, *piece.MemoPointList);
-        EXPECT_TRUE(q) << "piece " << i << " is not its solution turned";
-        if (!q) return std::nullopt;
-        const auto dirs = directions(*q);
-        const auto& solved = *piece.MemoPointList;
-        for (const bool turnFirst : {!dragFirst, dragFirst}) {
-            for (int32_t p = 0; p < piece.PointList->Count; ++p) {
-                const int32_t sx = solved.Array_x[static_cast<size_t>(p)];
-                const int32_t sy = solved.Array_y[static_cast<size_t>(p)];
-                if (turnFirst) {
-                    if (!turnsFit(piece.PointList, p, dirs, i)) continue;
-                    if (!dirs.empty()) turn(i, p, dirs);
-                    return dragCell(i, p, sx, sy);
-                }
-                // drag so that cell p lands on its place, then turn about it
-                const auto moved = piece.PointList->getMovedPointList(
-                    sx - piece.PointList->Array_x[static_cast<size_t>(p)], sy - piece.PointList->Array_y[static_cast<size_t>(p)]);
-                if (!fits(*moved, i) || !turnsFit(moved, p, dirs, i)) continue;
-                const int32_t dropped = dragCell(i, p, sx, sy);
-                return dirs.empty() ? dropped : turn(i, p, dirs);
-            }
+    // Carries out the plan for piece i; returns the frame of its last action.
+    // carryFirst tries the plans that end with a turn before the others.
+    std::optional<int32_t> solve(size_t i, bool carryFirst) {
+        const auto plan = PlanPiece(i, {.wheelForThreeTurns = true, .carryFirst = carryFirst});
+        if (!plan || plan->aside) return std::nullopt;
+        const auto [x, y] = plan->to;
+        if (plan->turnFirst) {
+            if (!plan->turns.empty()) turn(i, plan->cell, plan->turns);
+            return dragCell(i, plan->cell, x, y);
         }
-        return std::nullopt;
+        const int32_t dropped = dragCell(i, plan->cell, x, y);
+        return plan->turns.empty() ? dropped : turn(i, plan->cell, plan->turns);
     }
 
     bool covered() const {

@@ -69,7 +69,7 @@ TEST_F(TMacDockImitat_HorizontalTest, LayoutFollowsTheWidthAndScale) {
         EXPECT_EQ(bar->FrameCount, 5);
         EXPECT_EQ(bar->MemoSelectedFrame, -1);
         EXPECT_FLOAT_EQ(bar->ShadowFactor, 0.3f);
-        EXPECT_EQ(bar->FrameIndex, (std::array<int32_t, 6>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(bar->FrameIndex, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
     }
     // A new scale recomputes the layout and leaves pictures and tables alone.
     bar->FrameIndex[1] = 6;

@@ -161,7 +161,11 @@ check_man() {  # PAGE TEXT_OUT SECTIONS...
     for word in .Quilto.ini HOME TMPDIR LANG; do
         grep -q "$word" "$text" || fail "${page#"$share"/} does not mention $word"
     done
+    # The copyright file where this install put it, not where a package would.
+    zcat "$page" | grep -qF "\\fI\\%${copyright//-/\\-}\\fR" ||
+        fail "${page#"$share"/} does not name $copyright: $(zcat "$page" | grep copyright)"
 }
+copyright=$prefix/share/doc/quilto/copyright
 check_man "$share/man/man6/quilto.6.gz" "$work/man.txt" SYNOPSIS DESCRIPTION CONTROLS FILES ENVIRONMENT
 check_man "$share/man/de/man6/quilto.6.gz" "$work/man.de.txt" ÜBERSICHT BESCHREIBUNG STEUERUNG DATEIEN UMGEBUNG
 # With MANPATH unset, man searches beside each PATH entry: bin/ → share/man.

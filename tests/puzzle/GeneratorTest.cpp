@@ -262,3 +262,77 @@ TEST_F(PermutationTest, Cases) {
 }
 
 }  // namespace
+
+// A given seed draws the same puzzle in every build: these runs on Linux and
+// under Wine must agree with the values below, which came from the first.
+class GeneratorSeeded : public HeadlessTest {
+protected:
+    // FNV-1a over every piece's colour, solved cells and scattered cells, in order.
+    static uint64_t digest() {
+        uint64_t h = 14695981039346656037ULL;
+        const auto mix = [&](int32_t v) {
+            for (int b = 0; b < 4; ++b) {
+                h ^= static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b));
+                h *= 1099511628211ULL;
+            }
+        };
+        for (const auto& piece : Bricks) {
+            for (const int32_t c : piece->RGB) mix(c);
+            for (const auto& [x, y] : cellsOf(*piece->MemoPointList)) mix(x), mix(y);
+            mix(-1);
+            for (const auto& [x, y] : cellsOf(*piece->PointList)) mix(x), mix(y);
+            mix(-2);
+        }
+        return h;
+    }
+};
+
+TEST_F(GeneratorSeeded, WithoutASeedTheClockSeedsAsBefore) {
+    BrickTotalCount = 6;
+    plat::headless::clock() = 31337;
+    BuildBrickCombination();
+    const uint64_t byClock = digest();
+    BuildBrickCombination(plat::saltedSeed(31337));
+    EXPECT_EQ(digest(), byClock);
+    plat::headless::clock() = 31338;
+    BuildBrickCombination();
+    EXPECT_NE(digest(), byClock);
+}
+
+TEST_F(GeneratorSeeded, OneLevelAndSeedAlwaysGiveThePuzzleBelow) {
+    struct Case {
+        int32_t level;
+        uint64_t seed;
+        uint64_t digest;
+    };
+    const Case cases[] = {
+        {2, 0, 2800685440683468474ULL},
+        {2, 1, 3270849290207135946ULL},
+        {5, 20270103, 16664540420089241496ULL},
+        {7, 0xFFFFFFFFFFFFFFFFULL, 2587001586205574919ULL},
+        {10, 424242, 14087642489129496335ULL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", seed " + std::to_string(c.seed));
+        BrickTotalCount = c.level;
+        // The clock must not matter once a seed is given.
+        for (const int32_t clock : {0, 987654}) {
+            plat::headless::clock() = clock;
+            ASSERT_EQ(BuildBrickCombination(c.seed), 0);
+            expectSoundPuzzle(kLevels[static_cast<size_t>(c.level - 2)], static_cast<int32_t>(c.seed));
+            EXPECT_EQ(digest(), c.digest);
+        }
+    }
+
+    // The second case spelled out: colours, solved cells, scattered cells.
+    BrickTotalCount = 2;
+    BuildBrickCombination(1);
+    ASSERT_EQ(Bricks.size(), 2u);
+    EXPECT_EQ(Bricks[0]->RGB, (std::array<int32_t, 3>{0, 255, 0}));
+    EXPECT_EQ(cellsOf(*Bricks[0]->MemoPointList), (Cells{{10, 10}, {11, 10}, {11, 11}}));
+    EXPECT_EQ(cellsOf(*Bricks[0]->PointList), (Cells{{14, 6}, {13, 6}, {13, 5}}));
+    EXPECT_EQ(Bricks[1]->RGB, (std::array<int32_t, 3>{255, 128, 128}));
+    EXPECT_EQ(cellsOf(*Bricks[1]->MemoPointList),
+              (Cells{{10, 11}, {10, 12}, {9, 12}, {11, 12}, {12, 12}, {12, 11}, {12, 10}}));
+    EXPECT_EQ(cellsOf(*Bricks[1]->PointList), (Cells{{6, 4}, {7, 4}, {7, 5}, {7, 3}, {7, 2}, {6, 2}, {5, 2}}));
+}

@@ -1,6 +1,7 @@
 """The manual pages packaging/man/quilto.6.in (English) and quilto.<code>.6.in (every language of
-po/LINGUAS). The build fills in @PROJECT_VERSION@ and @QUILTO_RELEASE_DATE@ and installs each
-under man/<code>/man6. Texts carry <b>bold</b> and <i>italic</i> marks that become roff fonts;
+po/LINGUAS). The build fills in @PROJECT_VERSION@ and @QUILTO_RELEASE_DATE@, the install
+@QUILTO_COPYRIGHT_FILE@ (the copyright file under its prefix), and installs each under
+man/<code>/man6. Texts carry <b>bold</b> and <i>italic</i> marks that become roff fonts;
 option and file names inside them get roff's minus signs."""
 import os
 import re
@@ -98,6 +99,8 @@ EXIT = msg("man page", "0 when the game ends normally or after <b>--help</b> or 
 COPYRIGHT_H = msg("man page", "COPYRIGHT")
 COPYRIGHT = msg("man page", "The program is under the MIT licence; its pictures, sounds, music and manual are\n"
                             "under CC BY 4.0. See <i>/usr/share/doc/quilto/copyright</i>.")
+# The path translators see; a home install has the file under its own prefix.
+COPYRIGHT_FILE = "/usr/share/doc/quilto/copyright"
 
 
 def roff(text):
@@ -116,6 +119,13 @@ def roff(text):
         if line:
             lines.append(line)
     return "\n".join(lines)
+
+
+def copyright_text(lang):
+    text = roff(lang(COPYRIGHT))
+    if COPYRIGHT_FILE not in text:
+        raise SystemExit("manpage: the %s copyright text lost the path %s" % (lang.code, COPYRIGHT_FILE))
+    return text.replace(COPYRIGHT_FILE, "@QUILTO_COPYRIGHT_FILE@")
 
 
 def heading(lang, m):
@@ -145,7 +155,7 @@ def build(lang):
             ".TP", ".B LANGUAGE", ".TQ", ".B LC_ALL", ".TQ", ".B LC_MESSAGES", ".TQ", ".B LANG",
             roff(lang(LANGUAGE)),
             heading(lang, EXIT_H), roff(lang(EXIT)),
-            heading(lang, COPYRIGHT_H), roff(lang(COPYRIGHT))]
+            heading(lang, COPYRIGHT_H), copyright_text(lang)]
     name = "quilto.6.in" if lang.code == texts.SOURCE else "quilto.%s.6.in" % lang.code
     with open(os.path.join(MAN, name), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")
