@@ -1,6 +1,7 @@
 #include "app/ConfigFile.h"
 
 #include "app/Globals.h"
+#include "app/SettingsSave.h"
 #include "platform/platform.h"
 
 #include <string_view>
@@ -27,10 +28,7 @@ bool wellFormed(std::string_view text) {
 
 }  // namespace
 
-std::string ConfigFilePath() {
-    const std::string base = plat::configFolder();
-    return base.empty() ? std::string{} : base + "/quilto/settings.conf";
-}
+std::string ConfigFilePath() { return plat::gameFilePath(plat::GameFile::Config); }
 
 void ReadConfigFile() {
     const std::string path = ConfigFilePath();
@@ -50,7 +48,10 @@ void ReadConfigFile() {
 void SaveConfigFile() {
     const std::string path = ConfigFilePath();
     if (path.empty()) return;
-    if (!plat::makeFolders(path.substr(0, path.rfind('/')))) return;
+    if (!plat::makeFolders(plat::folderOf(path))) {
+        ReportUnsavedSettings(path);
+        return;
+    }
     const std::string text = std::string(FullScreenKey) + (FullScreenWanted == 1 ? "1\n" : "0\n");
-    plat::replaceFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    SaveSettingsBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -1,7 +1,6 @@
 // Our own settings beside the five-byte file, which keeps its format: a few
-// "key=value" lines at quilto/settings.conf in the system's folder for
-// programs' settings (plat::configFolder: ~/.config or XDG_CONFIG_HOME on
-// POSIX systems, the roaming application data on Windows).
+// "key=value" lines at plat::GameFile::Config (quilto/settings.conf in the
+// system's folder for programs' settings).
 #pragma once
 
 #include <string>
@@ -10,5 +9,6 @@
 std::string ConfigFilePath();
 // FullScreenWanted from the file; a missing, foreign or damaged file leaves it 0.
 void ReadConfigFile();
-// Writes the settings at once, replacing the file whole; silent on failure.
+// Writes the settings at once, replacing the file whole; a failure is said
+// once on standard error.
 void SaveConfigFile();

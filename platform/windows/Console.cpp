@@ -57,6 +57,7 @@ void useStartingConsole() {
     speakUtf8();
 }
 
-SystemFamily systemFamily() { return SystemFamily::Windows; }
+// Windows ends no program for writing into a closed pipe: the write fails.
+void ignoreClosedOutput() {}
 
 }  // namespace plat
