@@ -62,9 +62,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     # Another install may hold the lock for a while (a package build, a second setup).
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
     # One line per package: dpkg's "Setting up" lines; errors still reach stderr.
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
         grep --line-buffered '^Setting up ' || true
     for p in "${missing[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
