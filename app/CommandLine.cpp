@@ -63,7 +63,7 @@ std::string refusal(std::string_view argument, const Language& language) {
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
                                                    const Language& language) {
     if (arguments.empty()) return std::nullopt;
-    const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
+    const auto unknown = std::find_if(arguments.begin(), arguments.end(), [](std::string_view argument) {
         return argument != "--help" && argument != "--version";
     });
     if (unknown != arguments.end()) return CommandLineAnswer{2, {}, refusal(*unknown, language)};

@@ -27,6 +27,7 @@ void processEvents() {
     SDL_PumpEvents();
     SDL_Event event;
     std::vector<int32_t> typed;
+    bool moved = false;  // the pointer moved in this pump, before a press
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
             case SDL_QUIT: b.quitRequested = true; break;
@@ -47,12 +48,19 @@ void processEvents() {
                 // The warp's own motion lands on the placed point; any other is the mouse.
                 if (b.placedPointer && *b.placedPointer != std::pair{event.motion.x, event.motion.y})
                     b.placedPointer.reset();
+                if (!b.placedPointer) moved = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN: b.buttonTaps.press(event.button.button); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (moved) b.buttonTaps.pressAfterMove(event.button.button);
+                else b.buttonTaps.press(event.button.button);
+                break;
             case SDL_MOUSEWHEEL:
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: noteFinger(event.tfinger); break;
             case SDL_WINDOWEVENT:
                 noteWindowEvent(event.window.event);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -70,6 +78,18 @@ void processEvents() {
     takePadInput();
 }
 
+void noteFinger(const SDL_TouchFingerEvent& finger) {
+    auto& b = backend();
+    int w = 0, h = 0;
+    if (b.window != nullptr) SDL_GetWindowSize(b.window, &w, &h);
+    const float x = finger.x * static_cast<float>(w), y = finger.y * static_cast<float>(h);
+    switch (finger.type) {
+        case SDL_FINGERDOWN: b.touchTaps.down(finger.fingerId, finger.timestamp, x, y); break;
+        case SDL_FINGERMOTION: b.touchTaps.move(finger.fingerId, x, y); break;
+        default: b.touchTaps.up(finger.fingerId, finger.timestamp); break;
+    }
+}
+
 void placePointerAt(int32_t x, int32_t y) {
     auto& b = backend();
     if (b.window == nullptr) return;
@@ -80,6 +100,7 @@ void placePointerAt(int32_t x, int32_t y) {
 void endInputFrame() {
     backend().keyTaps.endFrame();
     backend().buttonTaps.endFrame();
+    backend().wheel += backend().touchTaps.endFrame();
 }
 
 }  // namespace sdl

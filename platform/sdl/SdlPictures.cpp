@@ -201,7 +201,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
         pixels = detailed->bytes;
         picture->detail = detailed->detail;
     }
-    picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
+    picture->native->decoding = std::async(sdl::pictureDecoding(), [storage, span = pixels, mask] {
         return sdl::decodePicture(span, mask);
     });
     return picture;
