@@ -12,6 +12,9 @@ int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
 uint8_t CalmPlay = 0;
 
+uint8_t PieceMarks = 0;
+uint8_t PieceColours = 0;
+
 Language GameLanguage = Language::build("de");
 
 uint8_t The_very_beginning = 1;
@@ -28,6 +31,7 @@ int32_t screen_size = 0;
 uint8_t FullScreen = 0;
 uint8_t FullScreenWanted = 0;
 float WindowScale = 0.0f;
+plat::WindowRoom SeenWindowRoom;
 int32_t PictureSetInForce = 1;
 
 std::vector<std::shared_ptr<TBricks>> Bricks;
@@ -52,6 +56,7 @@ plat::PictureRef Background;
 plat::PictureRef TimeTrack;
 plat::PictureRef BrickImage;
 plat::PictureRef EmptyBrickImage;
+plat::PictureRef BrickMarksImage;
 plat::PictureRef PausePicture;
 
 plat::SoundRef MusicSound;
@@ -76,6 +81,8 @@ void resetGlobals() {
     BflyNr = 0;
     CalmPlay = 0;
     ResetPuzzleInPlay();
+    PieceMarks = 0;
+    PieceColours = 0;
     GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;
@@ -89,6 +96,7 @@ void resetGlobals() {
     FullScreen = 0;
     FullScreenWanted = 0;
     WindowScale = 0.0f;
+    SeenWindowRoom = {};
     PictureSetInForce = 1;
     Bricks.clear();
     TestPointList.reset();
@@ -100,7 +108,8 @@ void resetGlobals() {
     Bflyidx = 0;
     Pause = TPause::build();
     for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage,
-                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &PausePicture}) {
+                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &BrickMarksImage,
+                          &PausePicture}) {
         picture->reset();
     }
     for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound,

@@ -53,6 +53,7 @@ struct Machine {
     std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
+    WindowRoom windowRoom;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
@@ -158,6 +159,7 @@ bool playbackHeld(Channel channel) {
 }
 
 void setDisplayHeight(int32_t pixels) { machine().displayHeight = pixels; }
+void setWindowRoom(int32_t width, int32_t height) { machine().windowRoom = {width, height}; }
 void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
@@ -265,6 +267,7 @@ void presentFrame() {
 }
 
 int32_t displayHeight() { return machine().displayHeight; }
+WindowRoom windowRoom() { return machine().windowRoom; }
 
 // ---------------------------------------------------------------- drawing state
 

@@ -132,6 +132,8 @@ bool playbackHeld(Channel channel);
 
 // ---- system
 void setDisplayHeight(int32_t pixels);
+// What windowRoom() gives: 0 x 0 (the system says nothing) until set.
+void setWindowRoom(int32_t width, int32_t height);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 // The home directory of the user's passwd entry, which homeFolder() falls

@@ -50,6 +50,8 @@ struct Backend {
     bool shown = false;
     bool fullScreen = false;
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
+    WindowRoom room;         // what windowRoom() last found
+    bool roomStale = true;   // until the next window event
     int32_t presents = 0;
     FrameSchedule schedule;
     int64_t pacingMicros = 0;  // how long the last present waited for its tick
@@ -119,6 +121,8 @@ const char* mixerLibraryName();  // the desktop's file name of the library
 [[noreturn]] void endProgramWithoutDisplay(int status);
 // Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
 void applyWindowIcon();
+// The window, frame included, centred in its display's usable area (SdlWindowRoom.cpp).
+void placeWindow();
 // Where the frame lies in the window: the whole window, or centred in full screen.
 SDL_Rect frameArea();
 // The renderer's viewport on the frame area, the black around it cleared.
