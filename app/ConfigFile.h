@@ -8,7 +8,9 @@
 
 // The path for the environment in force; empty without any settings folder.
 std::string ConfigFilePath();
-// FullScreenWanted from the file; a missing, foreign or damaged file leaves it 0.
+// FullScreenWanted and the options (OptionKeys.h) from the file; what is
+// missing or damaged takes its default, also without any settings folder.
 void ReadConfigFile();
-// Writes the settings at once, replacing the file whole; silent on failure.
+// Writes the settings at once, replacing the file whole but keeping every line
+// that is not ours; silent on failure.
 void SaveConfigFile();

@@ -238,6 +238,11 @@ std::vector<std::string> temporaryFolders();
 // LANG; on Windows the user's preferred languages in the system's order.
 // Which names the game has texts for is the game's business.
 std::vector<std::string> preferredLanguages();
+// Whether the desktop asks programs for less motion: on POSIX systems GNOME's
+// org.gnome.desktop.interface enable-animations set to false (through
+// gsettings, else in the GSettings keyfile under configFolder()); on Windows
+// the client-area animation setting switched off. False when nothing says so.
+bool desktopWantsLessMotion();
 
 // ---------------------------------------------------------------- built-in files
 

@@ -3,6 +3,7 @@
 // input is whatever the test scripted.
 #include "platform/common/DocumentUrl.h"
 #include "platform/common/LocaleNames.h"
+#include "platform/common/MotionSetting.h"
 #include "platform/common/MediaInfo.h"
 #include "platform/common/PosixFolders.h"
 #include "platform/common/RandomScript.h"
@@ -471,5 +472,12 @@ std::vector<std::string> preferredLanguages() {
     return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
                                      environment("LANG"));
 }
+
+}  // namespace plat
+
+namespace plat {
+
+// gsettings is never run here: the keyfile in the fake home stands for the desktop.
+bool desktopWantsLessMotion() { return detail::keyfileSaysAnimationsOff(configFolder()); }
 
 }  // namespace plat
