@@ -2,6 +2,7 @@
 
 #include "app/FrameStep.h"
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "app/IconBar.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
@@ -9,6 +10,7 @@
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
 #include "effects/TStarShower.h"
+#include "effects/TStillCelebration.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 #include "puzzle/Generator.h"
@@ -21,31 +23,39 @@ constexpr int32_t TopLevel = 10;
 
 int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 
-// The level rules for the puzzle just finished; returns this visit's star
-// shower, none unless it was solved in time.
-std::shared_ptr<TStarShower> applyLevelRules() {
-    plat::useColour(255, 255, 255);
+struct Celebration {
     std::shared_ptr<TStarShower> shower;
+    std::shared_ptr<TStillCelebration> still;
+};
+
+// The level rules for the puzzle just finished; returns this visit's
+// celebration, none unless it was solved in time.
+Celebration applyLevelRules() {
+    plat::useColour(255, 255, 255);
+    Celebration celebration;
     if (Won == 2) {
         BrickTotalCount = std::max(FirstLevel, BrickTotalCount - 1);
     } else if (TimeLen >= 1.0f) {
         // Solved late: the level stays.
     } else if (The_very_beginning == 0) {
         BrickTotalCount = std::min(TopLevel, BrickTotalCount + 1);
+        const int32_t n = BrickTotalCount;
+        const int32_t period = (n - 3) * 286 + 2000;
         if (BrickTotalCount == TopLevel) {
-            if (SoundOn == 1) plat::startSound(ApplausSound);
+            PlayEffect(ApplausSound);
             BflyNr = static_cast<uint8_t>((BflyNr + 1) % 13);
             TBfly::cfg(120, 140);
             if (Bfly.size() < static_cast<size_t>(CntAllBfly)) Bfly.resize(static_cast<size_t>(CntAllBfly));
-            for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
+            if (ReducedMotion == 0)
+                for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
         }
-        const int32_t n = BrickTotalCount;
-        shower = TStarShower::build(static_cast<int32_t>(std::pow(1.75, n + 1)), (n - 3) * 286 + 2000,
-                                    scaled(300.0f));
+        // Its stars start over one period and each flies one more.
+        if (ReducedMotion == 1) celebration.still = TStillCelebration::build(n, 2 * period);
+        else celebration.shower = TStarShower::build(static_cast<int32_t>(std::pow(1.75, n + 1)), period, scaled(300.0f));
     }
     BuildBrickCombination();
     The_very_beginning = 0;
-    return shower;
+    return celebration;
 }
 
 void startPuzzle() {
@@ -78,9 +88,11 @@ void DrawLevelTitle(bool glowing) {
     if (titles) plat::drawPicture(*titles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
 }
 
-int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
-    const int32_t chosen = HiddenMacDock->show(IconSlideMs, IconHoldMs);
+int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
+                         const std::shared_ptr<TStillCelebration>& still) {
+    const int32_t chosen = HiddenMacDock->show(IconSlideTime(), IconHoldMs);
     if (shower) shower->draw();
+    if (still) still->draw();
     const float s = GlobalScale;
     plat::useZoom(s, s);
     plat::useOpacity(1.0f);
@@ -93,7 +105,7 @@ int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
 
 namespace {
 
-FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
+FrameEnd titleFrame(const Celebration& celebration) {
     DrawTitleBackdrop();
     StartButton->update();
     if (StartButton->activ != 0 || Action->Enter == 1) {
@@ -109,7 +121,7 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
             AskToQuit();
         }
     }
-    const int32_t chosen = DrawTitleEffects(shower);
+    const int32_t chosen = DrawTitleEffects(celebration.shower, celebration.still);
     plat::presentFrame();
     const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
     if (asked >= 0) PerformIcon(asked);
@@ -119,7 +131,7 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
 }  // namespace
 
 void Menu() {
-    const std::shared_ptr<TStarShower> shower = applyLevelRules();
-    while (FrameStep([&] { return titleFrame(shower); })) {
+    const Celebration celebration = applyLevelRules();
+    while (FrameStep([&] { return titleFrame(celebration); })) {
     }
 }

@@ -142,6 +142,7 @@ inline constexpr int32_t Right = 39;
 inline constexpr int32_t Down = 40;
 inline constexpr int32_t M = 77;
 inline constexpr int32_t N = 78;
+inline constexpr int32_t O = 79;
 inline constexpr int32_t P = 80;
 inline constexpr int32_t Q = 81;
 inline constexpr int32_t S = 83;

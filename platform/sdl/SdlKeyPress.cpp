@@ -22,6 +22,7 @@ int32_t virtualKeyOf(const SDL_Keysym& keysym) {
         case SDLK_DOWN: return key::Down;
         case SDLK_m: return key::M;
         case SDLK_n: return key::N;
+        case SDLK_o: return key::O;
         case SDLK_q: return key::Q;
         case SDLK_s: return key::S;
         case SDLK_KP_PLUS: return key::KeypadAdd;

@@ -97,7 +97,7 @@ TEST_F(FullScreenTest, TheSizeIconInFullScreenGivesBackTheWindowAsItWas) {
     game.waitFor(Screen::Title).check([] { expectWindowed(756, 720, 0.75f); });
     press({plat::key::F11}).waitFrames(2).check([] { expectFullScreen(); });
     game.then([f = std::make_shared<int32_t>(0)] {
-        const auto [x, y] = GameDriver::iconPixel(3, 498);
+        const auto [x, y] = GameDriver::iconPixel(3, IconBarWidthAfterResize);
         auto& in = hl::input();
         in.mouseX = x;
         in.mouseY = y;
@@ -147,7 +147,7 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
         for (int i = 0; i < 200; ++i) noise += static_cast<char>((i * 73 + 11) % 256);
         writeConfig("fullscreen=1\n" + noise);
     };
-    const auto asTooLong = [&] { writeConfig("fullscreen=1\n" + std::string(300, 'x') + "=1\n"); };
+    const auto asTooLong = [&] { writeConfig("fullscreen=1\n" + std::string(70000, 'x') + "=1\n"); };
     const auto asOtherValue = [&] { writeConfig("fullscreen=yes\n"); };
     const auto asNoKey = [&] { writeConfig("fullscreen\n"); };
     const std::pair<const char*, std::function<void()>> kinds[] = {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/StartUp.h"
 #include "platform/headless/control.h"
 #include "puzzle/TBricks.h"
@@ -157,7 +158,7 @@ public:
     static std::pair<int32_t, int32_t> iconPixel(int32_t k, int32_t dockWidth) {
         const int32_t whole = static_cast<int32_t>(static_cast<float>(dockWidth) * GlobalScale);
         const int32_t left = static_cast<int32_t>(480.0f * GlobalScale) - static_cast<int32_t>(whole * 0.5);
-        return {left + (2 * k + 1) * whole / 12, screen_size - cell_size / 2};
+        return {left + (2 * k + 1) * whole / (2 * IconCount), screen_size - cell_size / 2};
     }
     static std::pair<int32_t, int32_t> startButtonPixel() {
         return {static_cast<int32_t>(500.0f * GlobalScale), static_cast<int32_t>(616.0f * GlobalScale)};

@@ -69,7 +69,7 @@ protected:
         Seen after;
         run.waitFor(Screen::Title);
         run.then([k, f = std::make_shared<int32_t>(0)] {
-            const auto [x, y] = GameDriver::iconPixel(k, 664);
+            const auto [x, y] = GameDriver::iconPixel(k, IconBarWidthAtStartUp);
             auto& in = hl::input();
             in.mouseX = x;
             in.mouseY = y;

@@ -50,15 +50,15 @@ protected:
 TEST_F(StartUpIconBarTest, TheFirstFrameShowsTheBarWithTheStoredSwitches) {
     struct Case {
         std::array<uint8_t, 5> settings;
-        std::vector<int32_t> drawn;  // from the right end: icon 5 first
+        std::vector<int32_t> drawn;  // from the right end: the options icon (cell 9) first
     };
     const Case cases[] = {
-        {{1, 1, 1, 2, 0}, {5, 4, 3, 2, 1, 0}},
-        {{0, 0, 0, 2, 0}, {5, 4, 8, 7, 6, 0}},
-        {{0, 1, 1, 5, 3}, {5, 4, 3, 2, 6, 0}},
-        {{1, 0, 1, 5, 3}, {5, 4, 3, 7, 1, 0}},
-        {{1, 1, 0, 5, 3}, {5, 4, 8, 2, 1, 0}},
-        {{2, 2, 2, 5, 3}, {5, 4, 3, 2, 1, 0}},  // only 0 switches an icon
+        {{1, 1, 1, 2, 0}, {9, 5, 4, 3, 2, 1, 0}},
+        {{0, 0, 0, 2, 0}, {9, 5, 4, 8, 7, 6, 0}},
+        {{0, 1, 1, 5, 3}, {9, 5, 4, 3, 2, 6, 0}},
+        {{1, 0, 1, 5, 3}, {9, 5, 4, 3, 7, 1, 0}},
+        {{1, 1, 0, 5, 3}, {9, 5, 4, 8, 2, 1, 0}},
+        {{2, 2, 2, 5, 3}, {9, 5, 4, 3, 2, 1, 0}},  // only 0 switches an icon
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "settings " << int(c.settings[0]) << int(c.settings[1])
@@ -85,10 +85,11 @@ TEST_F(StartUpIconBarTest, TheBarIsFullyInViewAfterTheLevelTitleAndBeforeThePres
     ASSERT_LT(firstIcon, calls.size());
     EXPECT_LT(levelTitle, firstIcon);
     EXPECT_LT(firstIcon, present);
-    // Scale 1: the row at rest stands on the baseline 881, fully in view.
+    // Scale 1: the row at rest stands on the baseline 882 (881 with six icons,
+    // whose 664 pixels divide a hair wider), fully in view.
     EXPECT_FLOAT_EQ(HiddenMacDock->Value, 1.0f);
     const auto& icon = calls[firstIcon];
-    EXPECT_NEAR(icon.y + 83.0f * icon.scaleY, 881.0f, 0.01f);
+    EXPECT_NEAR(icon.y + 83.0f * icon.scaleY, 882.0f, 0.01f);
 }
 
 }  // namespace
