@@ -39,12 +39,14 @@ constexpr float PipX = 518.0f;
 constexpr float PipPitch = 36.0f;
 constexpr float PipSize = 30.0f;
 
-// Cells of the text sheet: the seven labels, then the values, then each
-// shipped language's own name in the order of ShippedLanguages().
+// Cells of the text sheet: the seven labels, then the values. Each shipped
+// language's own name has its cell of the shared sheet, in the order of
+// ShippedLanguages(); those cells count on from the text sheet's here.
 enum TextCell : int32_t { OffCell = 7, OnCell, GameCell, ColourBlindCell, FullCell, ReducedCell, SystemCell, LanguageCells };
 
 struct Pictures {
     plat::PictureRef texts;    // 400 × 64 cells, per language
+    plat::PictureRef languages;  // the same cells: every language under its own name
     plat::PictureRef heading;  // the screen's name in the glowing script, per language
     plat::PictureRef back;     // the back-to-menu button: plain, glowing
     plat::PictureRef frame;    // the gold frame round the row in focus
@@ -57,6 +59,7 @@ void load(Pictures& p) {
     const Edition edition = CurrentEdition();
     const std::string suffix = GameLanguage.code == "de" ? "" : "-" + GameLanguage.code;
     p.texts = plat::loadPicture("incbin::Images/OptionTexts" + suffix + ".png", 400, 64, 0);
+    p.languages = plat::loadPicture("incbin::Images/OptionLanguages.png", 400, 64, 0);
     p.heading = plat::loadPicture("incbin::Images/OptionsHeading" + suffix + ".png");
     p.back = plat::loadPicture(edition.backToMenu, 512, 84, 2);
     p.frame = plat::loadPicture("incbin::Images/OptionFrame.png");
@@ -207,8 +210,14 @@ private:
             draw(pictures.texts, LabelX, y, row);
             draw(pictures.arrows, LeftArrowX, y, 0);
             draw(pictures.arrows, RightArrowX, y, 1);
-            if (const int32_t cell = valueCell(row); cell >= 0) draw(pictures.texts, ValueX, y, cell);
-            else drawPips(row == MusicVolumeRow ? MusicVolume : SoundsVolume, y, BrickImage);
+            if (const int32_t cell = valueCell(row); cell >= 0) {
+                plat::useColour(255, 214, 110);  // the values in gold, the labels white
+                if (cell < LanguageCells) draw(pictures.texts, ValueX, y, cell);
+                else draw(pictures.languages, ValueX, y, cell - LanguageCells);
+                plat::useColour(255, 255, 255);
+            } else {
+                drawPips(row == MusicVolumeRow ? MusicVolume : SoundsVolume, y, BrickImage);
+            }
         }
         draw(pictures.back, BackX, BackY, focus == BackRow ? 1 : 0);
     }
@@ -217,7 +226,8 @@ private:
     int32_t focus = MarksRow;
     Spot pressed;
     bool wasHeld = true;  // the click that opened the screen is no click on it
-    int32_t lastX = -1, lastY = -1;
+    // Only a move of the pointer takes the focus, not where it rests at the opening.
+    int32_t lastX = Action->X, lastY = Action->Y;
 };
 
 uint8_t stepped(uint8_t volume, int32_t by) {
@@ -267,7 +277,10 @@ void StepOption(int32_t row, int32_t by) {
 }
 
 void OptionsScreen() {
+    // The pad's directions step through the rows as the arrows do, not glide the pointer.
+    plat::useStick(plat::StickUse::Cells);
     Screen screen;
     while (FrameStep([&] { return screen.frame(); })) {
     }
+    plat::useStick(plat::StickUse::Glide);
 }

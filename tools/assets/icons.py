@@ -1,4 +1,5 @@
-"""The dock icons (NewMenuSymbols.png) and their captions (NewMenuTitles.png): 3 x 3 cells of 166 px."""
+"""The dock icons (NewMenuSymbols.png) and their captions (NewMenuTitles.png): cells of 166 px, three
+a row, as many rows as the icons need."""
 import math
 import os
 
@@ -312,6 +313,44 @@ def icon_quit(ctx):
         ctx.stroke()
 
 
+def icon_options(ctx):
+    """A gold cog on a deep blue tile: the options."""
+    x, y = tile(ctx, (0.3, 0.42, 0.85), (0.08, 0.14, 0.45))
+    cx, cy = C / 2, y + TILE / 2
+    teeth, outer, inner = 8, 40, 31
+
+    def cog(c, shadow, alpha):
+        for k in range(teeth * 2):
+            a = math.pi * k / teeth
+            r = outer if k % 2 == 0 else inner
+            for da in (-0.2, 0.2):
+                px, py = cx + r * math.cos(a + da), cy + r * math.sin(a + da)
+                if k == 0 and da < 0:
+                    c.move_to(px, py)
+                else:
+                    c.line_to(px, py)
+        c.close_path()
+        c.new_sub_path()
+        c.arc_negative(cx, cy, 13, 2 * math.pi, 0)
+        if shadow:
+            c.set_source_rgba(0, 0.02, 0.15, alpha)
+        else:
+            g = cairo.LinearGradient(0, cy - outer, 0, cy + outer)
+            g.add_color_stop_rgb(0, 1.0, 0.9, 0.55)
+            g.add_color_stop_rgb(0.55, 0.88, 0.62, 0.16)
+            g.add_color_stop_rgb(1, 1.0, 0.82, 0.35)
+            c.set_source(g)
+        c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        c.fill()
+        c.set_fill_rule(cairo.FILL_RULE_WINDING)
+
+    shadowed(ctx, cog)
+
+
+def sheet_rows(cells):
+    return (cells + 2) // 3
+
+
 def images_folder(d):
     """The plain set's folder at d = 1, else the one of the set drawn at d times the detail."""
     if d == 1:
@@ -334,9 +373,9 @@ def make_icons(d=1):
     fns = [icon_restart, lambda c: icon_music(c, True), lambda c: icon_sound(c, True),
            lambda c: icon_window(c, True), icon_help, icon_quit,
            lambda c: icon_music(c, False), lambda c: icon_sound(c, False),
-           lambda c: icon_window(c, False)]
+           lambda c: icon_window(c, False), icon_options]
     D = C * d
-    sheet = np.zeros((3 * D, 3 * D, 4))
+    sheet = np.zeros((sheet_rows(len(fns)) * D, 3 * D, 4))
     for i, fn in enumerate(fns):
         r, c = divmod(i, 3)
         sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = render_cell(fn, d)
@@ -378,7 +417,7 @@ def make_captions(lang, german, d=1):
     else:
         f = font("dosis_xb", size * d)
     D = C * d
-    sheet = np.zeros((3 * D, 3 * D, 4))
+    sheet = np.zeros((sheet_rows(len(captions)) * D, 3 * D, 4))
     asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(captions):
         r, c = divmod(i, 3)
