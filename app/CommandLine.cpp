@@ -2,6 +2,7 @@
 
 #include "app/Edition.h"
 #include "app/Version.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -36,13 +37,14 @@ std::string usage(const Language& language) {
         "  +, -            bigger, smaller window (not during a puzzle)\n"
         "  Ctrl+N          start again at level 1 (not during a puzzle)\n"
         "  Ctrl+Q          quit\n");
-    // Translators: --help; %s is the settings file, ~/.Quilto.ini.
+    // Translators: --help; %s is the settings file as the system names it (~/.Quilto.ini,
+    // %USERPROFILE%\.Quilto.ini).
     const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
     return usageLine(language) + std::string(about) + "\n" +
            "  --help     " + std::string(help) + "\n" +
            "  --version  " + std::string(version) + "\n" +
            "\n" + std::string(keys) +
-           "\n" + WithValue(settings, "~/.Quilto.ini");
+           "\n" + WithValue(settings, plat::gameFileShown(plat::GameFile::Settings));
 }
 
 std::string refusal(std::string_view argument, const Language& language) {

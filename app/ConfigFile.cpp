@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/OptionKeys.h"
 #include "app/SettingsLines.h"
+#include "app/SettingsSave.h"
 #include "platform/platform.h"
 
 #include <string_view>
@@ -24,10 +25,7 @@ SettingsLines fileLines(const std::string& path) {
 
 }  // namespace
 
-std::string ConfigFilePath() {
-    const std::string base = plat::configFolder();
-    return base.empty() ? std::string{} : base + "/quilto/settings.conf";
-}
+std::string ConfigFilePath() { return plat::gameFilePath(plat::GameFile::Config); }
 
 void ReadConfigFile() {
     const std::string path = ConfigFilePath();
@@ -39,11 +37,14 @@ void ReadConfigFile() {
 void SaveConfigFile() {
     const std::string path = ConfigFilePath();
     if (path.empty()) return;
-    if (!plat::makeFolders(path.substr(0, path.rfind('/')))) return;
+    if (!plat::makeFolders(plat::folderOf(path))) {
+        ReportUnsavedSettings(path);
+        return;
+    }
     // Read again, so lines the player added while the game ran are kept too.
     SettingsLines lines = fileLines(path);
     lines.set(FullScreenKey, FullScreenWanted == 1 ? "1" : "0");
     WriteOptions(lines);
     const std::string text = lines.text();
-    plat::replaceFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    SaveSettingsBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -1,7 +1,6 @@
 // Our own settings beside the five-byte file, which keeps its format: a few
-// "key=value" lines at quilto/settings.conf in the system's folder for
-// programs' settings (plat::configFolder: ~/.config or XDG_CONFIG_HOME on
-// POSIX systems, the roaming application data on Windows).
+// "key=value" lines at plat::GameFile::Config (quilto/settings.conf in the
+// system's folder for programs' settings).
 #pragma once
 
 #include <string>
@@ -12,5 +11,5 @@ std::string ConfigFilePath();
 // missing or damaged takes its default, also without any settings folder.
 void ReadConfigFile();
 // Writes the settings at once, replacing the file whole but keeping every line
-// that is not ours; silent on failure.
+// that is not ours; a failure is said once on standard error.
 void SaveConfigFile();

@@ -72,6 +72,7 @@ plat::SoundRef ShowSolutionSound;
 plat::Channel MusicChannel;
 
 std::string ini_file_name;
+std::set<std::string> UnsavedReported;
 
 void resetGlobals() {
     MusicOn = 1;
@@ -120,6 +121,7 @@ void resetGlobals() {
     }
     MusicChannel = plat::Channel{};
     ini_file_name.clear();
+    UnsavedReported.clear();
     // Type-level globals (TBricks::AllPointList, TBfly::Image, …) are reset
     // here too, by the parts that own them.
     TBricks::AllPointList.reset();

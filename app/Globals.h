@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ extern plat::Channel MusicChannel;  // default: none
 
 // ---- paths
 extern std::string ini_file_name;
+// The settings files whose failed save was already reported this run.
+extern std::set<std::string> UnsavedReported;
 
 // Every global above, and the type-level globals of the game's types, back
 // to its initial value.

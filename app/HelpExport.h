@@ -22,7 +22,11 @@ std::string randomSuffix();
 // be created; always ending in "/" or "\", or "" when none qualifies.
 std::string getTempDir(const UniqueSuffix& suffix = randomSuffix);
 
-// The help icon's action: the manual of the game's language to getTempDir()
-// plus its own name ("Quilto-Referenz.html", "Quilto-Reference.html") and
-// opened there, or the uniquely named copy opened when the rename is refused.
+// The help icon's action: the manual of the game's language written to the
+// first of getTempDir()'s folders that takes it whole, under its own name
+// ("Quilto-Referenz.html", "Quilto-Reference.html"), and opened there, or the
+// uniquely named copy opened when the rename is refused. A folder where the
+// write fails (a full disk) passes to the next; when none is left a box says
+// so and nothing is opened. The copies earlier exports left in the folder
+// are removed first.
 void ExportHelp(const UniqueSuffix& suffix = randomSuffix);

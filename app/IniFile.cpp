@@ -1,6 +1,7 @@
 #include "app/IniFile.h"
 
 #include "app/Globals.h"
+#include "app/SettingsSave.h"
 
 #include <array>
 
@@ -11,9 +12,11 @@ void ReadIniFile() {
     const auto& b = *bytes;
     // The game never writes fewer than five bytes; a shorter file is damaged
     // and keeps the initial value of every field it lacks.
-    if (b.size() > 0) MusicOn = b[0];
-    if (b.size() > 1) SoundOn = b[1];
-    if (b.size() > 2) BigSize = b[2];
+    // Only 1 turns music, sounds or the bigger window on wherever the game
+    // acts on them; any other byte is off, so the icons show what plays.
+    if (b.size() > 0) MusicOn = b[0] == 1 ? 1 : 0;
+    if (b.size() > 1) SoundOn = b[1] == 1 ? 1 : 0;
+    if (b.size() > 2) BigSize = b[2] == 1 ? 1 : 0;
     // A level outside 2..10 would index missing level titles and ask the
     // generator for a shape it cannot build.
     if (b.size() > 3 && b[3] >= 2 && b[3] <= 10) BrickTotalCount = b[3];
@@ -27,5 +30,5 @@ void SaveIniFile() {
                                        static_cast<uint8_t>(BrickTotalCount & 0xFF), BflyNr};
     // A fresh file renamed over the old one: a crash or a full disk leaves
     // the previous settings whole instead of a truncated file.
-    plat::replaceFile(ini_file_name, bytes);
+    SaveSettingsBytes(ini_file_name, bytes);
 }

@@ -4,6 +4,8 @@
 
 // Reads the file into the five globals; whatever is missing or out of range
 // keeps its value, and so does everything when the path is no regular file.
+// A flag byte other than 0 and 1 reads as 0 (off), as the game treats it.
 void ReadIniFile();
-// Stops the music and writes the five globals. Registered as an end hook.
+// Stops the music and writes the five globals, saying so on standard error
+// when that fails. Registered as an end hook.
 void SaveIniFile();

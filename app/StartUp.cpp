@@ -43,18 +43,15 @@ void registerBuiltinFiles() {
 void QuiltoMain() {
     registerBuiltinFiles();
     GameLanguage = LanguageOfEnvironment();
-    const std::string home = plat::homeFolder();
     BflyNr = static_cast<uint8_t>(plat::randomInt(0, 12));  // kept unless the settings name one
-    if (home.empty()) {
-        // Not "/.Quilto.ini": the root directory is nobody's settings home.
-        ini_file_name.clear();
+    ini_file_name = plat::gameFilePath(plat::GameFile::Settings);
+    if (ini_file_name.empty()) {
         // Translators: a line on standard error; keep "Quilto: " at its start.
         std::fputs(std::string(GameLanguage.translated(
                        "standard error", "Quilto: no home folder, so the settings will not be saved\n"))
                        .c_str(),
                    stderr);
     } else {
-        ini_file_name = home + "/.Quilto.ini";
         plat::removeStaleReplacements(ini_file_name);  // left by a game killed while saving
         ReadIniFile();
     }

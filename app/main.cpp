@@ -7,6 +7,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    plat::ignoreClosedOutput();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (const auto answer = AnswerCommandLine(arguments, LanguageOfEnvironment())) {
         plat::useStartingConsole();

@@ -221,13 +221,18 @@ std::string environment(std::string_view variable);  // empty when unset
 // console window); where they reach it already, or go to a file or a pipe,
 // they are left alone.
 void useStartingConsole();
+// Called first thing: a write to a standard output or error nobody reads any
+// more (`quilto 2>&1 | true`) then fails, as any write error, instead of
+// ending the program; the libraries' own messages go there too.
+void ignoreClosedOutput();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
 // entry; on Windows the user's profile folder. Empty when there is none.
 std::string homeFolder();
 // The folder under which programs keep their own settings: on POSIX systems
-// XDG_CONFIG_HOME when it is an absolute path, else HOME + "/.config"; on
-// Windows the user's roaming application data folder. Empty when there is none.
+// XDG_CONFIG_HOME when it is an absolute path, else homeFolder() + "/.config"
+// (so the passwd home without HOME, as for the settings file); on Windows the
+// user's roaming application data folder. Empty when there is none.
 std::string configFolder();
 // Folders for temporary files, the most fitting first, each possibly missing
 // or not writable: on POSIX systems TMPDIR (empty when unset), /tmp, /var/tmp
@@ -244,6 +249,25 @@ std::vector<std::string> preferredLanguages();
 // gsettings, else in the GSettings keyfile under configFolder()); on Windows
 // the client-area animation setting switched off. False when nothing says so.
 bool desktopWantsLessMotion();
+
+// ---------------------------------------------------------------- the game's own files
+
+// Every file the game keeps for the player, and where each lives. A new kind
+// of file is one more entry here and one more row in platform/common/GameFiles.
+enum class GameFile : uint8_t {
+    Settings,  // the five bytes: homeFolder() + ".Quilto.ini"
+    Config,    // our own "key=value" lines: configFolder() + "quilto/settings.conf"
+};
+// The file's real path for the environment in force, joined with the system's
+// separator; empty when its folder is unknown (no home, no settings folder),
+// and then the game keeps nothing.
+std::string gameFilePath(GameFile file);
+// The file's place as texts for the player name it on this system, the same
+// on every machine of the system (the real path differs per user): on POSIX
+// systems "~/.Quilto.ini" and "~/.config/quilto/settings.conf", on Windows
+// "%USERPROFILE%\.Quilto.ini" and "%APPDATA%\quilto\settings.conf". Texts
+// built for another system take its forms from detail::shownPath (GameFiles.h).
+std::string_view gameFileShown(GameFile file);
 
 // ---------------------------------------------------------------- built-in files
 
@@ -264,17 +288,29 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes);
 // Creates a file that must not exist yet (never through a link) and writes bytes.
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes);
-// Writes bytes to a fresh file beside path and renames it over path.
+// Writes bytes to a fresh file beside path and renames it over path, so a
+// crash or a full disk leaves the old file whole. On POSIX systems a path that
+// is this user's own link (through any chain of this user's links) to a
+// regular file of this user is saved through: the fresh file goes beside that
+// target and replaces it, and the link stays. Any other link is replaced by
+// the file itself. False when nothing was saved.
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes);
-// Removes the fresh files replaceFile(path, …) left beside path in processes
-// that ended before renaming them: only regular files of this user, named the
-// way replaceFile names them, whose process no longer runs. Links stay.
+// Removes the fresh files replaceFile(path, …) left beside path, or beside the
+// target it saves through, in processes that ended before renaming them: only
+// regular files of this user, named the way replaceFile names them, whose
+// process no longer runs. Links stay.
 void removeStaleReplacements(const std::string& path);
+// Removes the regular files of this user in folder whose names `ours` accepts;
+// links, folders and other users' files stay whatever their name.
+void removeOwnFiles(const std::string& folder, const std::function<bool(std::string_view)>& ours);
 bool renameFile(const std::string& from, const std::string& to);
 // Creates the folder and any missing parents (new ones only for this user);
-// true when path is a folder afterwards. A link on the way is not followed
-// for the last part.
+// true when path is a folder afterwards. A last part that is a link counts
+// only when the link and the folder it leads to are both this user's (as
+// dotfile managers link ~/.config/quilto); any other link is no folder.
 bool makeFolders(const std::string& path);
+// The folder part of path, without its last separator ("" for a bare name).
+std::string folderOf(const std::string& path);
 bool removeFile(const std::string& path);
 std::string currentDirectory();
 // "file://" URL of an absolute path, every byte outside the unreserved set

@@ -18,12 +18,13 @@ build=${1:-build}
 # desktop entry; appstream: its rules let msgfmt translate the metainfo.
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev xfonts-base gettext appstream)
 if [ "$want_tests" = 1 ]; then
+    # clang: a second compiler builds the game and the headless tests.
     # tesseract and its language data read the pictures' texts back from the
     # window; locales holds the sources localedef builds test locales from;
     # python3-polib checks the catalogues; the generator's packages run its
     # fit check over every language; debhelper to blhc and autopkgtest build
     # the Debian package and check it as a sponsor would.
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
+    packages+=(clang libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick libx11-dev sox
                desktop-file-utils man-db file dpkg-dev openbox libnss-wrapper
                tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita
                tesseract-ocr-nld tesseract-ocr-pol tesseract-ocr-por locales python3-polib
@@ -59,10 +60,11 @@ if [ ${#missing[@]} -gt 0 ]; then
         sudo_cmd=(sudo)
     fi
     echo "setup: installing ${missing[*]}"
+    # Another install may hold the lock for a while (a package build, a second setup).
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
     # One line per package: dpkg's "Setting up" lines; errors still reach stderr.
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
         grep --line-buffered '^Setting up ' || true
     for p in "${missing[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace plat {
 
@@ -49,6 +50,7 @@ struct Machine {
     std::vector<std::function<void()>> endHooks;
     std::map<std::string, std::string, std::less<>> environment;
     std::string accountHome;
+    std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
     std::deque<bool> answers;
@@ -61,10 +63,15 @@ struct Machine {
     std::vector<Playback> playbacks;  // index + 1 is the playback id
 };
 
-Machine& machine() {
-    static Machine m;
+// A reset installs a whole new machine rather than assigning a temporary
+// one over the old: nothing of the old state is left half-moved, and hooks
+// that run while the old one is destroyed already see the fresh one.
+std::unique_ptr<Machine>& machineSlot() {
+    static auto m = std::make_unique<Machine>();
     return m;
 }
+
+Machine& machine() { return *machineSlot(); }
 
 void record(CallKind kind) {
     DrawCall call = machine().state;
@@ -104,7 +111,7 @@ Playback* playbackOf(Channel channel) {
 }  // namespace
 
 void reset(int32_t clockOrigin) {
-    machine() = Machine{};
+    machineSlot() = std::make_unique<Machine>();
     machine().clock = clockOrigin;
     plat::detail::clearRandomScripts();
     plat::detail::removeSalt();
@@ -153,6 +160,9 @@ void setEnvironment(const std::string& variable, const std::string& value) {
 }
 void unsetEnvironment(const std::string& variable) { machine().environment.erase(variable); }
 void setAccountHome(const std::string& folder) { machine().accountHome = folder; }
+void setTemporaryFolders(std::optional<std::vector<std::string>> folders) {
+    machine().temporaryFolders = std::move(folders);
+}
 void setSystemLocales(std::optional<std::vector<detail::SystemLocale>> locales) {
     machine().systemLocales = std::move(locales);
 }
@@ -461,9 +471,10 @@ std::string homeFolder() {
     return home.empty() ? machine().accountHome : home;
 }
 
-std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), homeFolder()); }
 
 std::vector<std::string> temporaryFolders() {
+    if (machine().temporaryFolders) return *machine().temporaryFolders;
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
 }
 

@@ -130,6 +130,9 @@ void unsetEnvironment(const std::string& variable);
 // The home directory of the user's passwd entry, which homeFolder() falls
 // back on without HOME; "" (as after reset) for an entry without one.
 void setAccountHome(const std::string& folder);
+// While set, temporaryFolders() gives these instead of the system's list (so
+// a test can offer a second folder that is not the machine's own /tmp).
+void setTemporaryFolders(std::optional<std::vector<std::string>> folders);
 // The system's list of preferred languages, as Windows keeps it: while set,
 // preferredLanguages() gives these as the Windows backend gives SDL's list,
 // and the environment's locale variables count for nothing.

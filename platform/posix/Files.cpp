@@ -1,8 +1,10 @@
 // POSIX file access shared by both backends. Writes never follow a link a
 // stranger may have planted: new files are created exclusively and moved
-// into place by rename.
+// into place by rename; only the player's own links to the player's own
+// files are saved through.
 #include "platform/common/AbsolutePath.h"
 #include "platform/common/DocumentUrl.h"
+#include "platform/common/GameFiles.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 
@@ -48,6 +50,60 @@ std::optional<std::vector<uint8_t>> readUpTo(int fd, size_t maxBytes) {
 }
 
 bool stillRunning(int64_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// The file a save of path goes to: path itself, or, when path is this user's
+// link (through a chain of this user's links) to a regular file of this user,
+// that file. Another user's link, a link to anything else and one that leads
+// nowhere are replaced, as a link planted in a shared folder must be.
+std::string saveTarget(const std::string& path) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0) return path;
+        if (!S_ISLNK(info.st_mode)) return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() ? at : path;
+        if (info.st_uid != ::geteuid()) return path;
+        std::array<char, PATH_MAX> buffer{};
+        const ssize_t length = ::readlink(at.c_str(), buffer.data(), buffer.size());
+        if (length <= 0 || static_cast<size_t>(length) >= buffer.size()) return path;
+        const std::string target(buffer.data(), static_cast<size_t>(length));
+        const std::string folder = folderOf(at);
+        at = target.starts_with('/') || folder.empty() ? target : folder + "/" + target;
+    }
+    return path;
+}
+
+// Removes every regular file of this user in folder ("" for the current
+// directory) whose name `ours` accepts. Every check is made on the entry itself inside
+// the opened folder, never through a link, and unlinkat removes a name, not
+// what it names.
+void removeMatching(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!ours(entry->d_name)) continue;
+        struct stat info {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
+// The fresh files of ended writers replaceFile left beside file.
+void removeStaleBeside(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (base.empty()) return;
+    removeMatching(folderOf(file), [&base](std::string_view name) {
+        const int64_t writer = detail::writerOf(name, base, std::numeric_limits<pid_t>::max());
+        return writer >= 0 && !stillRunning(writer);
+    });
+}
 
 }  // namespace
 
@@ -96,13 +152,14 @@ bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::string target = saveTarget(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = detail::freshSibling(path, ::getpid(), attempt);
+        const std::string temporary = detail::freshSibling(target, ::getpid(), attempt);
         if (!writeNewFile(temporary, bytes)) {
             if (errno == EEXIST) continue;
             return false;
         }
-        if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+        if (::rename(temporary.c_str(), target.c_str()) == 0) return true;
         ::unlink(temporary.c_str());
         return false;
     }
@@ -110,28 +167,13 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void removeStaleReplacements(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (base.empty()) return;
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* listing = ::fdopendir(fd);
-    if (listing == nullptr) {
-        ::close(fd);
-        return;
-    }
-    // Every check is made on the entry itself inside the opened directory,
-    // never through a link, and unlinkat removes a name, not what it names.
-    while (const dirent* entry = ::readdir(listing)) {
-        const int64_t writer = detail::writerOf(entry->d_name, base, std::numeric_limits<pid_t>::max());
-        if (writer < 0 || stillRunning(writer)) continue;
-        struct stat info {};
-        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-        ::unlinkat(fd, entry->d_name, 0);
-    }
-    ::closedir(listing);
+    const std::string target = saveTarget(path);
+    removeStaleBeside(path);
+    if (target != path) removeStaleBeside(target);
+}
+
+void removeOwnFiles(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
+    if (!folder.empty()) removeMatching(folder, ours);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
@@ -144,12 +186,31 @@ bool makeFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
     }
     ::mkdir(path.c_str(), 0700);
-    return pathKind(path) == PathKind::Directory;
+    struct stat name {};
+    if (::lstat(path.c_str(), &name) != 0) return false;
+    if (S_ISDIR(name.st_mode)) return true;
+    // The player's own link to the player's own folder is that folder.
+    struct stat folder {};
+    return S_ISLNK(name.st_mode) && name.st_uid == ::geteuid() && ::stat(path.c_str(), &folder) == 0 &&
+           S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid();
 }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 bool detail::isAbsolutePath(std::string_view path) { return path.starts_with('/'); }
+
+detail::System detail::thisSystem() { return System::Posix; }
+
+std::string detail::joinPath(const std::string& a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    return a.ends_with('/') ? a + std::string(b) : a + "/" + std::string(b);
+}
 
 std::string currentDirectory() {
     std::array<char, PATH_MAX> buffer{};

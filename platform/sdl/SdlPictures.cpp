@@ -89,7 +89,6 @@ SDL_Texture* textureOf(const Picture& picture) {
             SDL_SetTextureScaleMode(native->texture, SDL_ScaleModeLinear);
             SDL_FreeSurface(native->surface);
             native->surface = nullptr;
-            pictureMemoryFreed();
         }
     }
     return native->texture;
@@ -155,10 +154,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
     // window and its renderer are being made. The first draw waits for them.
     const auto info = detail::pictureInfo(*bytes);
     if (!info || info->width <= 0 || info->height <= 0) return nullptr;
-    static const bool decoders = [] {  // once, before any worker
-        sdl::holdFreedMemory();
-        return IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG) != 0;
-    }();
+    static const bool decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG) != 0;  // once, before any worker
     (void)decoders;
     const auto& m = sdl::backend().draw.mask;
     const std::array<uint8_t, 3> mask{m[0], m[1], m[2]};  // the mask in force now, not at decoding
@@ -171,11 +167,8 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
         pixels = detailed->bytes;
         picture->detail = detailed->detail;
     }
-    sdl::pictureDecodeStarts();
     picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
-        SDL_Surface* surface = sdl::decodePicture(span, mask);
-        sdl::pictureDecoded(surface != nullptr ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0);
-        return surface;
+        return sdl::decodePicture(span, mask);
     });
     return picture;
 }

@@ -135,17 +135,6 @@ void noteWindowEvent(uint8_t event);
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
 // QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.
 void timingMark(const char* event);
-// Memory freed while the first frames load stays at hand for the textures
-// made next, instead of going back to the system (PictureMemory.cpp); from
-// releaseFreedMemory on it goes back, with what was held, and
-// pictureMemoryFreed gives back what freeing a picture's pixels left spare.
-// A decode is announced on the thread that asks for it and reported, with
-// its pixels' size, on the decoder when done.
-void holdFreedMemory();
-void releaseFreedMemory();
-void pictureDecodeStarts();
-void pictureDecoded(size_t bytes);
-void pictureMemoryFreed();
 // Closes the mixer (SdlAudio.cpp).
 void closeAudio();
 

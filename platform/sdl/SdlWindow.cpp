@@ -1,5 +1,6 @@
 // The one window, its renderer and the paced present.
 #include "platform/sdl/SdlState.h"
+#include "platform/sdl/SoftwareScreen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +94,20 @@ SDL_Rect frameArea() {
 
 using sdl::backend;
 
+namespace {
+
+// Asked by index: the render-driver hint names OpenGL, which would win otherwise.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software")
+            return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void nameWindow(std::string_view title) {
     auto& b = backend();
     b.title = std::string(title);
@@ -125,12 +140,23 @@ bool openWindow(int32_t width, int32_t height) {
     // mapped window, which would flash blank.
     b.window = SDL_CreateWindow(b.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (b.window == nullptr) {
+    // Without GLX (an 8-bit screen, a server without the extension) there is
+    // no OpenGL window: SDL's software renderer draws the same, only slower.
+    const bool withOpenGl = b.window != nullptr;
+    if (!withOpenGl) {
         b.error = SDL_GetError();
-        return false;
+        b.window = SDL_CreateWindow(b.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                    width, height, SDL_WINDOW_HIDDEN);
     }
+    if (b.window == nullptr) return false;
     sdl::applyWindowIcon();
-    b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED);
+    // The OpenGL renderer would make the window anew for OpenGL, which failed.
+    b.renderer = withOpenGl ? SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (b.renderer == nullptr) {
+        if (withOpenGl) b.error = SDL_GetError();
+        b.renderer = softwareRenderer(b.window);
+    }
+    if (b.renderer == nullptr) b.renderer = sdl::softwareScreenRenderer(b.window);
     if (b.renderer == nullptr) {
         b.error = SDL_GetError();
         SDL_DestroyWindow(b.window);
@@ -177,10 +203,7 @@ void clearFrame() {
 
 void presentFrame() {
     auto& b = backend();
-    if (b.presents == 1) {
-        sdl::timingMark("loaded");
-        sdl::releaseFreedMemory();
-    }
+    if (b.presents == 1) sdl::timingMark("loaded");
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point t) {
         return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
@@ -199,6 +222,7 @@ void presentFrame() {
         if (first) SDL_ShowWindow(b.window);
         b.shown = true;
         SDL_RenderPresent(b.renderer);
+        sdl::showSoftwareScreen(b.window);
         if (first) sdl::timingMark("first-frame");
         if (!b.patchedAFrame && b.layer.patchedFrames() > 0) {
             b.patchedAFrame = true;

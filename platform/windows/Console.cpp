@@ -26,4 +26,7 @@ void useStartingConsole() {
     if (!err) std::freopen("CONOUT$", "w", stderr);
 }
 
+// Windows ends no program for writing into a closed pipe: the write fails.
+void ignoreClosedOutput() {}
+
 }  // namespace plat

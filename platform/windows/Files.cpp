@@ -5,6 +5,7 @@
 // the name itself (a folder or junction there makes the save fail instead).
 #include "platform/common/AbsolutePath.h"
 #include "platform/common/DocumentUrl.h"
+#include "platform/common/GameFiles.h"
 #include "platform/common/ReplacementNames.h"
 #include "platform/platform.h"
 #include "platform/windows/WideText.h"
@@ -108,6 +109,25 @@ bool ownedByMe(const std::wstring& path) {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
+// Deletes every plain file of this user in folder (ending in a separator, or
+// "" for the current one) whose name `ours` accepts.
+void removeMatching(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
+    const std::string directory = folder.empty() ? std::string(".\\") : folder;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE listing = FindFirstFileExW(windows::widePath(directory + "*").c_str(), FindExInfoBasic, &entry,
+                                            FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE) return;
+    constexpr DWORD NotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    do {
+        const std::string name = windows::utf8Text(entry.cFileName);
+        if ((entry.dwFileAttributes & NotPlain) != 0 || !ours(name)) continue;
+        const std::wstring full = windows::widePath(directory + name);
+        // The attributes are the listing's own, of the name, not of a link's target.
+        if (ownedByMe(full)) DeleteFileW(full.c_str());
+    } while (FindNextFileW(listing, &entry));
+    FindClose(listing);
+}
+
 }  // namespace
 
 PathKind pathKind(const std::string& path) {
@@ -165,23 +185,17 @@ bool replaceFile(const std::string& path, std::span<const uint8_t> bytes) {
 void removeStaleReplacements(const std::string& path) {
     const auto slash = std::find_if(path.rbegin(), path.rend(), isSeparator);
     const size_t split = slash == path.rend() ? 0 : static_cast<size_t>(path.rend() - slash);
-    const std::string directory = split == 0 ? std::string(".\\") : path.substr(0, split);
     const std::string base = path.substr(split);
     if (base.empty()) return;
-    WIN32_FIND_DATAW entry{};
-    const HANDLE listing = FindFirstFileExW(windows::widePath(directory + "*").c_str(), FindExInfoBasic, &entry,
-                                            FindExSearchNameMatch, nullptr, 0);
-    if (listing == INVALID_HANDLE_VALUE) return;
-    constexpr DWORD NotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
-    do {
-        const std::string name = windows::utf8Text(entry.cFileName);
+    removeMatching(path.substr(0, split), [&base](std::string_view name) {
         const int64_t writer = detail::writerOf(name, base, std::numeric_limits<DWORD>::max());
-        if (writer < 0 || (entry.dwFileAttributes & NotPlain) != 0 || stillRunning(writer)) continue;
-        const std::wstring full = windows::widePath(directory + name);
-        // The attributes are the listing's own, of the name, not of a link's target.
-        if (ownedByMe(full)) DeleteFileW(full.c_str());
-    } while (FindNextFileW(listing, &entry));
-    FindClose(listing);
+        return writer >= 0 && !stillRunning(writer);
+    });
+}
+
+void removeOwnFiles(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
+    if (folder.empty()) return;
+    removeMatching(isSeparator(folder.back()) ? folder : folder + "\\", ours);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
@@ -205,6 +219,22 @@ bool makeFolders(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) { return DeleteFileW(windows::widePath(path).c_str()) != 0; }
+
+std::string folderOf(const std::string& path) {
+    const auto slash = std::find_if(path.rbegin(), path.rend(), isSeparator);
+    if (slash == path.rend()) return {};
+    const size_t at = static_cast<size_t>(path.rend() - slash) - 1;
+    // "C:\" and "\" keep their separator: without it they name another folder.
+    if (at == 0 || (at == 2 && path[1] == ':')) return path.substr(0, at + 1);
+    return path.substr(0, at);
+}
+
+detail::System detail::thisSystem() { return System::Windows; }
+
+std::string detail::joinPath(const std::string& a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    return isSeparator(a.back()) ? a + std::string(b) : a + "\\" + std::string(b);
+}
 
 bool detail::isAbsolutePath(std::string_view path) {
     if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return true;

@@ -94,7 +94,7 @@ TEST(CatalogueTest, RefusesBytesThatAreNoCatalogue) {
     EXPECT_TRUE(broken([](auto& b) { b[7] = 2; }));                            // an unknown major revision
     EXPECT_TRUE(broken([](auto& b) { b[8] = 200; }));                          // more entries than bytes
     EXPECT_TRUE(broken([](auto& b) { b[28 + 8 * 5 + 8 * 2 + 4 + 1] = 0x7f; })); // a string outside the file
-    EXPECT_TRUE(broken([](auto& b) { b.back() = 'x'; }));                      // a string without its NUL
+    EXPECT_TRUE(broken([](auto& b) { b.at(b.size() - 1) = 'x'; }));            // a string without its NUL
     EXPECT_TRUE(broken([&](auto& b) { b.resize(b.size() - 1); }));
     EXPECT_FALSE(broken([](auto&) {}));
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Version.h"
+#include "platform/common/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ TEST(CommandLineTest, OptionsAnswerWithoutStartingTheGame) {
     }
 }
 
+// Help names the settings file as this system's players find it.
+const char* const SettingsShown =
+    plat::detail::thisSystem() == plat::detail::System::Windows ? "%USERPROFILE%\\.Quilto.ini" : "~/.Quilto.ini";
+
 // The German texts as they always were, now from the German catalogue, and the keys.
 TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
     EXPECT_EQ(answer({"--help"}, German)->out,
@@ -85,14 +90,14 @@ TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
               "  Strg+N          Neuanfang auf Stufe 1 (nicht während eines Rätsels)\n"
               "  Strg+Q          beenden\n"
               "\n"
-              "Die Einstellungen stehen in ~/.Quilto.ini.\n");
+              "Die Einstellungen stehen in " + std::string(SettingsShown) + ".\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
     for (const Language& language : {German, English}) {
         const auto help = answer({"--help"}, language);
         ASSERT_TRUE(help.has_value());
-        for (const char* part : {"--help", "--version", "~/.Quilto.ini", "Quilto"}) {
+        for (const char* part : {"--help", "--version", SettingsShown, "Quilto"}) {
             EXPECT_NE(help->out.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(help->err, "");

@@ -171,23 +171,102 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
     }
 }
 
-TEST(ConfigFilePath, FollowsXdgConfigHomeOnlyWhenAbsolute) {
+// Without HOME (or with it empty) the passwd entry's home serves, as for
+// the five-byte settings file.
+TEST(ConfigFilePath, FollowsXdgConfigHomeOnlyWhenAbsoluteElseTheHome) {
     struct Case {
         const char* xdg;
         const char* home;
+        const char* account;  // the passwd entry's home
         const char* path;
     };
-    const Case cases[] = {{nullptr, "/home/anna", "/home/anna/.config/quilto/settings.conf"},
-                          {"", "/home/anna", "/home/anna/.config/quilto/settings.conf"},
-                          {"relative/dir", "/home/anna", "/home/anna/.config/quilto/settings.conf"},
-                          {"/cfg", "/home/anna", "/cfg/quilto/settings.conf"},
-                          {"/cfg", nullptr, "/cfg/quilto/settings.conf"},
-                          {nullptr, nullptr, ""}};
+    const Case cases[] = {{nullptr, "/home/anna", "/home/bert", "/home/anna/.config/quilto/settings.conf"},
+                          {"", "/home/anna", "", "/home/anna/.config/quilto/settings.conf"},
+                          {"relative/dir", "/home/anna", "", "/home/anna/.config/quilto/settings.conf"},
+                          {"/cfg", "/home/anna", "", "/cfg/quilto/settings.conf"},
+                          {"/cfg", nullptr, "", "/cfg/quilto/settings.conf"},
+                          {nullptr, nullptr, "/home/bert", "/home/bert/.config/quilto/settings.conf"},
+                          {nullptr, "", "/home/bert", "/home/bert/.config/quilto/settings.conf"},
+                          {"relative/dir", nullptr, "/home/bert", "/home/bert/.config/quilto/settings.conf"},
+                          {nullptr, nullptr, "", ""}};
     for (const auto& c : cases) {
         hl::reset();
         if (c.xdg) hl::setEnvironment("XDG_CONFIG_HOME", c.xdg);
         if (c.home) hl::setEnvironment("HOME", c.home);
-        EXPECT_EQ(ConfigFilePath(), c.path) << (c.xdg ? c.xdg : "(unset)");
+        hl::setAccountHome(c.account);
+        // Either separator on Windows, where the file layer joins with "\\".
+        EXPECT_EQ(std::filesystem::path(ConfigFilePath()), std::filesystem::path(c.path))
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)") << " " << c.account;
+    }
+}
+
+// Dotfile managers link ~/.config/quilto, or settings.conf itself, to the
+// player's own copies: those are the folder and the file. Links another user
+// made, or that lead to another user's folder or to no folder, are not; the
+// save then fails and says so.
+TEST_F(FullScreenTest, ThePlayersOwnLinksAreTheConfigFolderAndFile) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
+    namespace fs = std::filesystem;
+    enum class Make { OwnLinkToOwnFolder, LinkToStrangersFolder, StrangersLinkToOwnFolder, LinkToFile,
+                      OwnFileLink, LinkedConfigHome };
+    struct Case {
+        const char* what;
+        Make make;
+        bool saved;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"own link to own folder", Make::OwnLinkToOwnFolder, true, false},
+        {"~/.config itself a link", Make::LinkedConfigHome, true, false},
+        {"settings.conf an own link to an own file", Make::OwnFileLink, true, false},
+        {"link to another user's folder", Make::LinkToStrangersFolder, false, true},
+        {"another user's link to own folder", Make::StrangersLinkToOwnFolder, false, true},
+        {"link to a file", Make::LinkToFile, false, false},
+    };
+    const fs::path kept = home / "dots" / "quilto";
+    for (const auto& c : cases) {
+        if (skipRow(c.needsRoot && !canGiveAway(), c.what, NotRoot)) continue;
+        SCOPED_TRACE(c.what);
+        resetGlobals();
+        fs::remove_all(home);
+        fs::create_directories(kept);
+        const fs::path link = home / ".config" / "quilto";
+        fs::create_directories(link.parent_path());
+        switch (c.make) {
+            case Make::OwnLinkToOwnFolder: fs::create_directory_symlink(kept, link); break;
+            case Make::LinkToStrangersFolder:
+                ASSERT_TRUE(giveAway(kept));
+                fs::create_directory_symlink(kept, link);
+                break;
+            case Make::StrangersLinkToOwnFolder:
+                fs::create_directory_symlink(kept, link);
+                ASSERT_TRUE(giveAway(link));
+                break;
+            case Make::LinkToFile:
+                std::ofstream(home / "dots" / "file") << "x";
+                fs::create_symlink(home / "dots" / "file", link);
+                break;
+            case Make::OwnFileLink:
+                fs::create_directory(link);
+                std::ofstream(kept / "settings.conf") << "fullscreen=0\n";
+                fs::create_symlink(kept / "settings.conf", link / "settings.conf");
+                break;
+            case Make::LinkedConfigHome:
+                fs::remove(link.parent_path());
+                fs::create_directory_symlink(home / "dots", link.parent_path());
+                break;
+        }
+        FullScreenWanted = 1;
+        testing::internal::CaptureStderr();
+        SaveConfigFile();
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::ifstream in(kept / "settings.conf", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(text == "fullscreen=1\n", c.saved) << text;
+        EXPECT_EQ(said.empty(), c.saved) << said;
+        if (c.make == Make::OwnFileLink) {
+            EXPECT_TRUE(fs::is_symlink(link / "settings.conf"));
+        }
     }
 }
 

@@ -271,7 +271,7 @@ private:
 
     void planTurn(Cell pivot) {
         const auto [x, y] = GameDriver::pixelOf(pivot);
-        plan.push_back([x, y](auto& in) {
+        plan.push_back([x = x, y = y](auto& in) {  // clang 14 captures no structured bindings
             in.mouseX = x;
             in.mouseY = y;
             in.buttons.clear();
@@ -282,13 +282,13 @@ private:
     void planDrag(Cell from, Cell to) {
         const auto [fx, fy] = GameDriver::pixelOf(from);
         const auto [tx, ty] = GameDriver::pixelOf(to);
-        plan.push_back([fx, fy](auto& in) {
+        plan.push_back([fx = fx, fy = fy](auto& in) {
             in.mouseX = fx;
             in.mouseY = fy;
             in.buttons.clear();
         });
         plan.push_back([](auto& in) { in.buttons = {1}; });
-        plan.push_back([tx, ty](auto& in) {
+        plan.push_back([tx = tx, ty = ty](auto& in) {
             in.mouseX = tx;
             in.mouseY = ty;
         });

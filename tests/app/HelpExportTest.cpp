@@ -5,6 +5,7 @@
 #include "support/Fixture.h"
 #include "support/PosixOnly.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -232,7 +233,9 @@ TEST_F(HelpExportTest, TheBoxNamesTheCopyWhenTheRenameIsRefused) {
     plat::headless::openDocumentsAs(plat::OpenResult::NoOpener);
     ExportHelp(scripted({"probe", "copy"}));
     ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
-    EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with("\n" + tmp.string() + "/Quilto-Referenz-copy.html"));
+    std::string copyLine = "\n";
+    copyLine += tmp.string() + "/Quilto-Referenz-copy.html";
+    EXPECT_TRUE(plat::headless::noticesShown()[0].text.ends_with(copyLine));
 }
 
 // Whatever the locale's encoding, the box gets the whole text in UTF-8: the
@@ -267,4 +270,132 @@ TEST_F(HelpExportTest, TheBoxTextIsWholeUnderEveryLocale) {
         ASSERT_EQ(plat::headless::noticesShown().size(), 1u);
         EXPECT_EQ(plat::headless::noticesShown()[0].text, c.box + tmp.string() + "/" + c.manual);
     }
+}
+
+// Only a file this game wrote whole just now is handed to the opener. In a
+// shared folder another user may hold the manual's name; when the game cannot
+// write its own copy there (a full disk, every name taken), that file is not
+// ours: the next folder is tried, and with none left a box says so.
+TEST_F(HelpExportTest, OnlyAManualWrittenWholeThisSessionIsEverOpened) {
+    const std::string Planted = "<script>alert('not the manual')</script>";
+    enum class Failure { NamesTaken, DiskFull };
+    struct Case {
+        const char* what;
+        Failure failure;
+        bool secondFolder;  // a folder after the failing one (else only the current
+                            // directory, where the disk is as full)
+    };
+    const Case cases[] = {
+        {"every copy name taken, next folder", Failure::NamesTaken, true},
+        {"disk full, no folder left", Failure::DiskFull, false},
+    };
+    for (const auto& c : cases) {
+        if (skipRow(c.failure == Failure::DiskFull && !FileSizeLimit::works, c.what, "no file size limit here"))
+            continue;
+        SCOPED_TRACE(c.what);
+        plat::headless::reset();
+        plat::registerBuiltinFile("Quilto-Referenz.html",
+                                  {reinterpret_cast<const uint8_t*>(Manual.data()), Manual.size()});
+        fs::remove_all(tmp);
+        const fs::path shared = tmp / "shared", next = tmp / "next";
+        fs::create_directories(shared);
+        fs::create_directories(next);
+        std::vector<std::string> folders{utf8Path(shared)};
+        if (c.secondFolder) folders.push_back(utf8Path(next));
+        plat::headless::setTemporaryFolders(folders);
+        // A file at the manual's name, and at each copy name the export will try:
+        // another user's where the test can give files away, else the player's
+        // own, still none that this session wrote.
+        const auto plant = [&Planted](const fs::path& path) {
+            put(path, Planted);
+            if (canGiveAway()) {
+                ASSERT_TRUE(giveAway(path));
+            }
+        };
+        plant(shared / "Quilto-Referenz.html");
+        std::deque<std::string> names{"probe"};
+        if (c.failure == Failure::NamesTaken) {
+            for (int i = 0; i < 8; ++i) {
+                names.push_back("taken" + std::to_string(i));
+                plant(shared / ("Quilto-Referenz-taken" + std::to_string(i) + ".html"));
+            }
+        }
+        {
+            const FileSizeLimit limit(c.failure == Failure::DiskFull ? 16 : UINT64_MAX);
+            ExportHelp(scripted(names));
+        }
+        EXPECT_EQ(contents(shared / "Quilto-Referenz.html"), Planted);
+        const auto& notices = plat::headless::noticesShown();
+        if (c.secondFolder) {
+            ASSERT_EQ(documentsOpened().size(), 1u);
+            EXPECT_EQ(documentsOpened()[0], plat::fileUrl(utf8Path(next) + "/Quilto-Referenz.html"));
+            EXPECT_EQ(contents(next / "Quilto-Referenz.html"), Manual);
+            EXPECT_TRUE(notices.empty());
+            continue;
+        }
+        EXPECT_TRUE(documentsOpened().empty()) << documentsOpened()[0];
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].text, "Die Anleitung konnte nicht zum Lesen gespeichert werden.");
+    }
+}
+
+// When the manual's own name is taken for good (here by a folder), each
+// export opens a fresh copy; the copies earlier exports left are ours and go,
+// everything else of that look stays.
+TEST_F(HelpExportTest, OnlyTheLatestCopyOfOursIsLeftBehind) {
+    setEnvironment("TMPDIR", utf8Path(tmp));
+    fs::create_directories(tmp / "Quilto-Referenz.html" / "inside");
+    const std::string sixteen = "0123456789abcdef";
+    enum class Kind { OurFile, StrangersFile, Link, Folder };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Quilto-Referenz-" + sixteen + ".html", Kind::OurFile, true},
+        {"Quilto-Referenz-zzzzzzzzzzzzzzzz.html", Kind::OurFile, true},
+        {"Quilto-Referenz-aaaaaaaaaaaaaaaa.html", Kind::StrangersFile, false},
+        {"Quilto-Referenz-bbbbbbbbbbbbbbbb.html", Kind::Link, false},
+        {"Quilto-Referenz-cccccccccccccccc.html", Kind::Folder, false},
+        {"Quilto-Referenz-QRSTUVWXYZQRSTUV.html", Kind::OurFile, false},  // not how we name them
+        {"Quilto-Referenz-" + sixteen + "0.html", Kind::OurFile, false},
+        {"Quilto-Referenz-" + sixteen + ".htm", Kind::OurFile, false},
+        {"Quilto-Referenz-copy.html", Kind::OurFile, false},
+        {"xQuilto-Referenz-" + sixteen + ".html", Kind::OurFile, false},
+        {"Quilto-Referenz.html.tmp", Kind::OurFile, false},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = tmp / c.name;
+        if (skipRow(c.kind == Kind::StrangersFile && !canGiveAway(), c.name.c_str(), NotRoot)) continue;
+        if (skipRow(c.kind == Kind::Link && !symlinksWork(), c.name.c_str(), NoSymlinks)) continue;
+        switch (c.kind) {
+            case Kind::OurFile: put(path, "old copy"); break;
+            case Kind::StrangersFile:
+                put(path, "old copy");
+                ASSERT_TRUE(giveAway(path));
+                break;
+            case Kind::Link: fs::create_symlink(victim, path); break;
+            case Kind::Folder: fs::create_directory(path); break;
+        }
+    }
+    for (int i = 0; i < 3; ++i) ExportHelp();
+    ASSERT_EQ(documentsOpened().size(), 3u);
+    int fresh = 0;
+    for (const auto& entry : fs::directory_iterator(tmp)) {
+        const std::string name = entry.path().filename().string();
+        const bool planted = std::ranges::any_of(cases, [&](const Case& c) { return c.name == name; });
+        if (planted || name == "Quilto-Referenz.html") continue;
+        ++fresh;
+        EXPECT_EQ(documentsOpened().back(), plat::fileUrl(utf8Path(entry.path()))) << "the one left is the one opened";
+        EXPECT_EQ(contents(entry.path()), Manual);
+    }
+    EXPECT_EQ(fresh, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Kind::StrangersFile && !canGiveAway()) continue;
+        if (c.kind == Kind::Link && !symlinksWork()) continue;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(tmp / c.name)), c.removed);
+    }
+    EXPECT_EQ(contents(victim), "the player's own file");
 }

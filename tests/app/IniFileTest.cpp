@@ -52,7 +52,10 @@ TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
         {"4 bytes", Path::File, {0, 1, 0, 6}, {0, 1, 0, 6, 7}},
         {"5 bytes", Path::File, {1, 0, 1, 9, 12}, {1, 0, 1, 9, 12}},
         {"6 bytes", Path::File, {0, 0, 1, 10, 3, 99}, {0, 0, 1, 10, 3}},
-        {"odd flags", Path::File, {2, 255, 7, 4, 0}, {2, 255, 7, 4, 0}},
+        // Only 1 is on wherever the game acts on a flag: a damaged byte reads
+        // as off, so the icons and what plays agree.
+        {"odd flags", Path::File, {2, 255, 7, 4, 0}, {0, 0, 0, 4, 0}},
+        {"odd flags beside a 1", Path::File, {1, 128, 1, 4, 0}, {1, 0, 1, 4, 0}},
         {"level 0", Path::File, {1, 1, 1, 0, 5}, {1, 1, 1, 2, 5}},
         {"level 1", Path::File, {1, 1, 1, 1, 5}, {1, 1, 1, 2, 5}},
         {"level 11", Path::File, {1, 1, 1, 11, 5}, {1, 1, 1, 2, 5}},
@@ -97,7 +100,8 @@ TEST_F(IniFileTest, ReadsWhatItCanAndWritesFiveBytesBack) {
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);
             continue;
         }
-        EXPECT_FALSE(std::filesystem::is_symlink(ini_file_name));
+        // The player's own link to the player's own file stays and is saved through.
+        EXPECT_EQ(std::filesystem::is_symlink(ini_file_name), c.path == Path::LinkToFile);
         const auto written = plat::readFile(ini_file_name);
         ASSERT_TRUE(written.has_value());
         const std::vector<uint8_t> expected{c.read.music, c.read.sound, c.read.big,
@@ -130,19 +134,99 @@ TEST_F(IniFileTest, SavingLeavesNoTemporaryFileAndReplacesTheOldOne) {
     EXPECT_EQ(files, 1);
 }
 
-TEST_F(IniFileTest, AnUnwritableDirectoryIsSilentlyIgnored) {
-    ini_file_name = (home / "no-such-dir" / ".Quilto.ini").string();
+TEST_F(IniFileTest, AFailedSaveIsSaidOnceOnStandardError) {
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+    };
+    std::filesystem::create_directory(home / "taken");
+    std::filesystem::create_directory(home / "taken" / ".Quilto.ini");
+    const Case cases[] = {
+        {"folder gone", home / "no-such-dir" / ".Quilto.ini"},
+        {"a folder at the name", home / "taken" / ".Quilto.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ini_file_name = utf8Path(c.path);
+        testing::internal::CaptureStderr();
+        SaveIniFile();
+        SaveIniFile();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Quilto: Die Einstellungen konnten nicht in " + ini_file_name + " gespeichert werden\n");
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.path));
+    }
+    testing::internal::CaptureStderr();
+    ini_file_name = utf8Path(home / ".Quilto.ini");
     SaveIniFile();
-    EXPECT_FALSE(std::filesystem::exists(ini_file_name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a save that works says nothing";
 }
 
-TEST_F(IniFileTest, AWrittenLinkIsReplacedNotWrittenThrough) {
+// Dotfile managers link ~/.Quilto.ini to a file kept elsewhere: the player's
+// own link to the player's own file is saved through, into the target's
+// folder; any other link (one another user made or one leading to another
+// user's file) is replaced by the file itself, never written through.
+TEST_F(IniFileTest, OnlyThePlayersOwnLinksToThePlayersOwnFilesAreSavedThrough) {
     if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
-    const auto victim = home / "victim";
-    writeBytes(victim.string(), {42});
-    std::filesystem::create_symlink(victim, ini_file_name);
-    SaveIniFile();
-    EXPECT_EQ(*plat::readFile(victim.string()), std::vector<uint8_t>{42});
-    EXPECT_FALSE(std::filesystem::is_symlink(ini_file_name));
-    EXPECT_EQ(plat::readFile(ini_file_name)->size(), 5u);
+    namespace fs = std::filesystem;
+    enum class Link { Mine, Strangers };
+    struct Hop {
+        std::string name;  // relative to home
+        std::string to;    // as the link holds it
+        Link owner;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Hop> hops;  // the first is .Quilto.ini
+        bool targetIsStrangers;
+        bool followed;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"own link, own file", {{".Quilto.ini", "dots/quilto.ini", Link::Mine}}, false, true, false},
+        {"own link, absolute target", {{".Quilto.ini", "", Link::Mine}}, false, true, false},
+        {"two own links", {{".Quilto.ini", "dots/step", Link::Mine}, {"dots/step", "quilto.ini", Link::Mine}},
+         false, true, false},
+        {"own link to another user's file", {{".Quilto.ini", "dots/quilto.ini", Link::Mine}}, true, false, true},
+        {"another user's link", {{".Quilto.ini", "dots/quilto.ini", Link::Strangers}}, false, false, true},
+        {"own link through another user's link",
+         {{".Quilto.ini", "dots/step", Link::Mine}, {"dots/step", "quilto.ini", Link::Strangers}}, false, false,
+         true},
+        {"link leading nowhere", {{".Quilto.ini", "dots/gone", Link::Mine}}, false, false, false},
+        {"link to a folder", {{".Quilto.ini", "dots", Link::Mine}}, false, false, false},
+        {"link to a device", {{".Quilto.ini", "/dev/null", Link::Mine}}, false, false, false},
+        {"link to itself", {{".Quilto.ini", ".Quilto.ini", Link::Mine}}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        if (skipRow(c.needsRoot && !canGiveAway(), c.what, NotRoot)) continue;
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        fs::create_directories(home / "dots");
+        const fs::path target = home / "dots" / "quilto.ini";
+        writeBytes(target.string(), {0, 0, 0, 9, 3});
+        if (c.targetIsStrangers) {
+            ASSERT_TRUE(giveAway(target));
+        }
+        for (const auto& hop : c.hops) {
+            const fs::path at = home / hop.name;
+            fs::create_symlink(hop.to.empty() ? target : fs::path(hop.to), at);
+            if (hop.owner == Link::Strangers) {
+                ASSERT_TRUE(giveAway(at));
+            }
+        }
+        ini_file_name = (home / ".Quilto.ini").string();
+        MusicOn = 0;
+        BrickTotalCount = 4;
+        BflyNr = 5;
+        SaveIniFile();
+
+        const std::vector<uint8_t> saved{0, 1, 1, 4, 5}, before{0, 0, 0, 9, 3};
+        EXPECT_EQ(fs::is_symlink(ini_file_name), c.followed);
+        EXPECT_EQ(*plat::readFile(target.string()), c.followed ? saved : before);
+        ASSERT_TRUE(plat::readFile(ini_file_name).has_value());
+        EXPECT_EQ(*plat::readFile(ini_file_name), saved);
+        // Written beside the target and renamed: no fresh file is left anywhere.
+        for (const auto& folder : {home, home / "dots"})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
 }

@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, PictureDetailTest,
                          testing::Values(Scale{0.75f, 1080, 0}, Scale{1.0f, 1080, 1}, Scale{1.5f, 1600, 1},
                                          Scale{2.0f, 2160, 1}),
                          [](const testing::TestParamInfo<Scale>& info) {
-                             return "s" + std::to_string(static_cast<int>(info.param.s * 100));
+                             std::string name = "s";
+                             name += std::to_string(static_cast<int>(info.param.s * 100));
+                             return name;
                          });
 
 // Across s = 1 the other set is loaded: full screen on a 1080 display takes

@@ -58,7 +58,8 @@ TEST_F(StartUpIconBarTest, TheFirstFrameShowsTheBarWithTheStoredSwitches) {
         {{0, 1, 1, 5, 3}, {9, 5, 4, 3, 2, 6, 0}},
         {{1, 0, 1, 5, 3}, {9, 5, 4, 3, 7, 1, 0}},
         {{1, 1, 0, 5, 3}, {9, 5, 4, 8, 2, 1, 0}},
-        {{2, 2, 2, 5, 3}, {9, 5, 4, 3, 2, 1, 0}},  // only 0 switches an icon
+        // A damaged flag is off, as the game acts on it: the icons offer to turn it on.
+        {{2, 7, 255, 5, 3}, {9, 5, 4, 8, 7, 6, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "settings " << int(c.settings[0]) << int(c.settings[1])

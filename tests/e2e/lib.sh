@@ -109,3 +109,16 @@ wait_exit() {
 close_window() { "$XCLOSE" "$WID" || fail "xclose could not send WM_DELETE_WINDOW"; }
 
 settings_bytes() { od -An -v -tu1 "$HOME_DIR/.Quilto.ini" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
+
+# Enter in the game's window, held as a hand holds it: on the title a puzzle starts.
+press_enter() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+}
+
+# The close button, then the game's end within 10 s with status 0; $1 starts the failure's text.
+close_for_status_0() {
+    close_window
+    wait_exit 10
+    [ "$GAME_RC" = 0 ] || fail "${1:-}exit status $GAME_RC"
+}

@@ -1,7 +1,8 @@
 #!/bin/bash
 # settings_home.sh QUILTO XCLOSE
-# Without HOME, or with HOME empty, the settings live in the home directory of
-# the user's passwd entry. With a passwd entry without a home directory the
+# Without HOME, or with HOME empty, the settings (the five-byte file and the
+# config folder's settings.conf) live in the home directory of the user's
+# passwd entry. With a passwd entry without a home directory the
 # game still plays, writes nothing anywhere and says so once on standard
 # error. Runs as a plain user (nobody, when started as root); the passwd
 # entries come from nss_wrapper (without its deep binding of libc, which
@@ -48,9 +49,12 @@ for home_setting in unset empty; do
     read_window
     [ "$WIN_W" = 756 ] || fail "HOME $home_setting: the stored smaller window was not read (${WIN_W} wide)"
     rm "$account/.Quilto.ini"  # there at the end only if the game wrote it
-    close_window
-    wait_exit 10
-    [ "$GAME_RC" = 0 ] || fail "HOME $home_setting: exit status $GAME_RC"
+    # The full-screen choice is kept in the same home's config folder.
+    xdotool key F11
+    for _ in $(seq 50); do [ -f "$account/.config/quilto/settings.conf" ] && break; sleep 0.1; done
+    [ "$(cat "$account/.config/quilto/settings.conf" 2>/dev/null)" = "fullscreen=1" ] ||
+        fail "HOME $home_setting: the full-screen choice was not saved in the passwd home's config folder"
+    close_for_status_0 "HOME $home_setting: "
     HOME_DIR=$account
     [ -f "$account/.Quilto.ini" ] || fail "HOME $home_setting: no settings written to the passwd home"
     [ "$(settings_bytes)" = "0 1 0 6 2" ] || fail "HOME $home_setting: settings in the passwd home are '$(settings_bytes)'"
@@ -65,13 +69,10 @@ wait_window
 xdotool mousemove --window "$WID" 60 60
 sleep 3
 kill -0 "$GAME_PID" 2>/dev/null || fail "without any home the game ended"
-xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-xdotool keydown Return; sleep 0.15; xdotool keyup Return  # a puzzle starts
+press_enter  # a puzzle starts
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "without any home the game ended in the puzzle"
-close_window
-wait_exit 10
-[ "$GAME_RC" = 0 ] || fail "without any home: exit status $GAME_RC"
+close_for_status_0 "without any home: "
 [ -z "$(ls -A "$CWD")" ] || fail "without any home: files in the game's directory: $(ls -A "$CWD")"
 [ "$root_had" = 1 ] || [ ! -e /.Quilto.ini ] || fail "without any home: /.Quilto.ini was written"
 said=$(grep -c '^Quilto: no home folder, so the settings will not be saved$' "$GAME_LOG")

@@ -2,72 +2,12 @@
 
 #include "support/Fixture.h"
 #include "support/PosixOnly.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include "support/Processes.h"
 
 #include <fstream>
 #include <string>
 
 namespace {
-
-#ifdef _WIN32
-// A copy of this program, created suspended so it never gets to run; ended
-// at once unless `keep`, else left to the returned handle.
-std::pair<int64_t, HANDLE> suspendedCopy(bool keep) {
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    std::wstring line = L"\"" + std::wstring(self) + L"\"";
-    if (!CreateProcessW(self, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
-                        &process)) {
-        return {-1, nullptr};
-    }
-    CloseHandle(process.hThread);
-    if (!keep) {
-        TerminateProcess(process.hProcess, 0);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        CloseHandle(process.hProcess);
-        process.hProcess = nullptr;
-    }
-    return {process.dwProcessId, process.hProcess};
-}
-
-int64_t endedPid() { return suspendedCopy(false).first; }
-int64_t ownPid() { return GetCurrentProcessId(); }
-struct Running {
-    std::pair<int64_t, HANDLE> copy = suspendedCopy(true);
-    ~Running() {
-        TerminateProcess(copy.second, 0);
-        CloseHandle(copy.second);
-    }
-    int64_t pid() const { return copy.first; }
-};
-// Giving a file to another user takes an administrator; the row is moot here.
-bool runsAsRoot() { return false; }
-void giveAway(const std::filesystem::path&) {}
-#else
-// The pid of a process that has ended and been reaped.
-int64_t endedPid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-int64_t ownPid() { return ::getpid(); }
-struct Running {
-    int64_t pid() const { return 1; }  // init runs as long as the system does
-};
-bool runsAsRoot() { return ::geteuid() == 0; }
-void giveAway(const std::filesystem::path& path) { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); }
-#endif
 
 void writeFile(const std::filesystem::path& path) { std::ofstream(path) << "12345"; }
 
@@ -82,9 +22,10 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
         Kind kind;
         bool removed;
     };
-    const std::string ended = std::to_string(endedPid());
+    const EndedProcess endedProcess;
+    const std::string ended = std::to_string(endedProcess.pid());
     const std::string self = std::to_string(ownPid());
-    const Running running;
+    const RunningProcess running;
     const Case cases[] = {
         {".Quilto.ini.tmp" + ended + "-0", Kind::File, true},
         {".Quilto.ini.tmp" + ended + "-17", Kind::File, true},
@@ -117,7 +58,9 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
             case Kind::OtherOwner:
                 writeFile(path);
                 // Only root can give a file away; elsewhere the case is moot.
-                if (runsAsRoot()) giveAway(path);
+                if (canGiveAway()) {
+                    ASSERT_TRUE(giveAway(path));
+                }
                 break;
             case Kind::Link: std::filesystem::create_symlink(victim, path); break;
             case Kind::Directory: std::filesystem::create_directory(path); break;
@@ -129,7 +72,7 @@ TEST_F(StaleReplacementsTest, RemovesOnlyPlainFilesOfEndedWritersNamedAsReplaceF
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == Kind::OtherOwner && !runsAsRoot()) continue;
+        if (c.kind == Kind::OtherOwner && !canGiveAway()) continue;
         if (c.kind == Kind::Fifo && !PosixSystem) continue;
         if (c.kind == Kind::Link && !symlinksWork()) continue;
         EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(home / c.name)), c.removed);
@@ -141,4 +84,22 @@ TEST_F(StaleReplacementsTest, AMissingDirectoryIsNoError) {
     plat::removeStaleReplacements((home / "gone" / ".Quilto.ini").string());
     plat::removeStaleReplacements("");
     EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
+// A settings file saved through the player's own link leaves its fresh files
+// beside the target: those go too.
+TEST_F(StaleReplacementsTest, BesideTheTargetOfAFollowedLinkToo) {
+    if (!symlinksWork()) GTEST_SKIP() << NoSymlinks;
+    const EndedProcess endedProcess;
+    const std::string ended = std::to_string(endedProcess.pid());
+    std::filesystem::create_directories(home / "dots");
+    writeFile(home / "dots" / "quilto.ini");
+    std::filesystem::create_symlink(home / "dots" / "quilto.ini", home / ".Quilto.ini");
+    writeFile(home / "dots" / ("quilto.ini.tmp" + ended + "-0"));
+    writeFile(home / (".Quilto.ini.tmp" + ended + "-0"));
+    plat::removeStaleReplacements((home / ".Quilto.ini").string());
+    EXPECT_FALSE(std::filesystem::exists(home / "dots" / ("quilto.ini.tmp" + ended + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(home / (".Quilto.ini.tmp" + ended + "-0")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "dots" / "quilto.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / ".Quilto.ini"));
 }

@@ -19,6 +19,11 @@ mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null && wineserver -w 2>/dev/null || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineserver -p
+# The first program of a server starts the prefix's services (services.exe,
+# winedevice.exe, rpcss.exe, explorer.exe ...), and they keep its stderr for as
+# long as the server lives: a test program starting them would never be seen
+# to end. A first program of our own gives them a log instead.
+tools/windows/wine-run.sh cmd /c exit </dev/null >/dev/null 2>"$WINEPREFIX.log"
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILTO_WERROR=ON -DQUILTO_BENCH=OFF "${linux[@]}" >/dev/null

@@ -28,6 +28,14 @@ fi
 libs=Z:${libs//\//\\}\\bin
 export WINEPATH="$libs${WINEPATH:+;$WINEPATH}"
 
+# Debian's Wine comes without the preloader that keeps the low address space
+# free for Windows. With address randomisation the loader's heap lands
+# anywhere in the gigabyte above it, and about once in a thousand starts on
+# the page Wine maps at 0x7ffe0000: the program ends at once, with no output
+# ("failed to map the shared user data"). Unrandomised, the heap always
+# starts right after the loader, far below that page.
+wine=(setarch "$(uname -m)" -R wine)
+
 # Parallel tests: the first one creates the prefix, the others wait for it.
 # Gecko and Mono are not wanted: no test needs a browser or .NET, and their
 # installers would ask.
@@ -36,9 +44,9 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
     (
         flock 9
         if [ ! -f "$WINEPREFIX/.ready" ]; then
-            WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= wine wineboot -i >/dev/null 2>&1
+            WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= "${wine[@]}" wineboot -i >/dev/null 2>&1
             touch "$WINEPREFIX/.ready"
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
-exec wine "$@"
+exec "${wine[@]}" "$@"

@@ -32,7 +32,7 @@ std::string homeFolder() {
     }
 }
 
-std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), environment("HOME")); }
+std::string configFolder() { return detail::posixConfigFolder(environment("XDG_CONFIG_HOME"), homeFolder()); }
 
 std::vector<std::string> temporaryFolders() {
     return detail::posixTemporaryFolders(environment("TMPDIR"), environment("HOME"));
