@@ -176,6 +176,48 @@ TEST_F(OptionsTest, KeysMouseAndPadEachStepARowAndTheChangeShowsAndIsSavedAtOnce
     EXPECT_EQ(std::filesystem::file_size(home / ".Quilto.ini"), 5u);
 }
 
+// At every scale the mouse finds the rows where they are drawn, and above
+// scale 1 the pictures come from the set at twice the detail.
+TEST_F(OptionsTest, TheMouseHitsTheRowsAtEveryScale) {
+    struct Case {
+        int32_t display;
+        float scale;
+        int32_t detail;
+    };
+    for (const Case c : {Case{600, 0.5f, 1}, Case{1080, 1.0f, 1}, Case{2160, 2.0f, 2}}) {
+        SCOPED_TRACE(c.display);
+        SetUp();
+        hl::setDisplayHeight(c.display);
+        GameDriver run;
+        const auto at = [&](std::pair<int32_t, int32_t> p) {
+            return std::pair{static_cast<int32_t>(static_cast<float>(p.first) * c.scale),
+                             static_cast<int32_t>(static_cast<float>(p.second) * c.scale)};
+        };
+        run.waitFor(Screen::StartUp).waitFor(Screen::Title).waitFrames(3);
+        run.then([] {
+            hl::input().presses.push_back({.key = plat::key::O});
+            return Step::Done;
+        });
+        run.waitFrames(2).check([&] {
+            EXPECT_EQ(GlobalScale, c.scale);
+            bool drawn = false;
+            for (const auto& call : run.lastFrame())
+                drawn |= call.picture == Texts && call.detail == c.detail && call.scaleX == c.scale;
+            EXPECT_TRUE(drawn);
+        });
+        const auto calm = at(valueSpot(CalmRow));
+        run.click(calm.first, calm.second).waitFrames(2).check([] { EXPECT_EQ(CalmPlay, 1); });
+        const auto arrow = at(leftArrowSpot(SoundsVolumeRow));
+        run.click(arrow.first, arrow.second).waitFrames(2).check([] { EXPECT_EQ(SoundsVolume, 90); });
+        const auto back = at(BackSpot);
+        run.click(back.first, back.second).waitFrames(2).check([&] {
+            EXPECT_TRUE(run.picturesOfLastFrame().contains("incbin::Images/NewTitle.jpg"));
+        });
+        run.closeWindow();
+        EXPECT_TRUE(run.run());
+    }
+}
+
 // ---------------------------------------------------------------- volumes
 
 TEST_F(OptionsTest, VolumesReachTheMixerAtOnceAndAtStartAndNotAtAllAtFull) {
