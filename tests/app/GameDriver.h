@@ -128,6 +128,19 @@ public:
             return f < 4 ? Step::Again : Step::Done;
         });
     }
+    // Hover, press and release over icon k of the title's bar, `width` wide at rest.
+    GameDriver& clickIcon(int32_t k, int32_t width) {
+        auto frame = std::make_shared<int32_t>(0);
+        return then([k, width, frame] {
+            const auto [x, y] = iconPixel(k, width);
+            auto& in = plat::headless::input();
+            in.mouseX = x;
+            in.mouseY = y;
+            const int32_t f = (*frame)++;
+            in.buttons = f == 2 || f == 3 ? std::set<int32_t>{1} : std::set<int32_t>{};
+            return f < 5 ? Step::Again : Step::Done;
+        });
+    }
     GameDriver& closeWindow() {
         return then([] {
             plat::headless::input().quitRequested = true;

@@ -4,10 +4,10 @@
 #include "app/OptionsScreen.h"
 #include "effects/THiddenMacDock.h"
 #include "support/Fixture.h"
+#include "support/SettingsConf.h"
 #include "tests/app/GameDriver.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace hl = plat::headless;
 using flow::GameDriver;
@@ -39,15 +39,8 @@ std::vector<hl::SoundCall> soundCalls(hl::SoundKind kind, const std::string& nam
 
 class OptionsTest : public HeadlessTest {
 protected:
-    std::filesystem::path config() const { return home / ".config/quilto/settings.conf"; }
-    void writeConfig(const std::string& text) const {
-        std::filesystem::create_directories(config().parent_path());
-        std::ofstream(config(), std::ios::binary) << text;
-    }
-    std::string configText() const {
-        std::ifstream in(config(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void writeConfig(const std::string& text) const { WriteSettingsConf(home, text); }
+    std::string configText() const { return SettingsConfText(home); }
     void atLevel(int32_t level) const {
         std::ofstream out(home / ".Quilto.ini", std::ios::binary);
         const std::array<char, 5> bytes{1, 1, 1, static_cast<char>(level), 4};
@@ -84,18 +77,7 @@ protected:
         return game.waitFrames(2);
     }
     GameDriver& click(std::pair<int32_t, int32_t> at) { return game.click(at.first, at.second).waitFrames(2); }
-    GameDriver& clickIcon(int32_t k) {
-        game.then([k, f = std::make_shared<int32_t>(0)] {
-            const auto [ix, iy] = GameDriver::iconPixel(k, IconBarWidthAtStartUp);
-            auto& in = hl::input();
-            in.mouseX = ix;
-            in.mouseY = iy;
-            const int32_t i = (*f)++;
-            in.buttons = i == 2 || i == 3 ? std::set<int32_t>{1} : std::set<int32_t>{};
-            return i < 5 ? Step::Again : Step::Done;
-        });
-        return game.waitFrames(2);
-    }
+    GameDriver& clickIcon(int32_t k) { return game.clickIcon(k, IconBarWidthAtStartUp).waitFrames(2); }
     GameDriver game;
 };
 

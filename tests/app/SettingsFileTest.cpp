@@ -3,9 +3,9 @@
 #include "app/ConfigFile.h"
 #include "app/OptionKeys.h"
 #include "support/Fixture.h"
+#include "support/SettingsConf.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace hl = plat::headless;
 
@@ -19,15 +19,8 @@ struct Options {
 
 class SettingsFileTest : public HeadlessTest {
 protected:
-    std::filesystem::path config() const { return home / ".config/quilto/settings.conf"; }
-    void writeConfig(const std::string& text) const {
-        std::filesystem::create_directories(config().parent_path());
-        std::ofstream(config(), std::ios::binary) << text;
-    }
-    std::string configText() const {
-        std::ifstream in(config(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void writeConfig(const std::string& text) const { WriteSettingsConf(home, text); }
+    std::string configText() const { return SettingsConfText(home); }
     static Options options() {
         return {PieceMarks, PieceColours, CalmPlay, MusicVolume, SoundsVolume, ReducedMotion, LanguageChoice};
     }

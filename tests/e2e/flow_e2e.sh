@@ -15,15 +15,6 @@ shot() {
     "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"
     if [ -n "${FLOW_SHOTS_DIR:-}" ]; then mkdir -p "$FLOW_SHOTS_DIR" && cp "$WORK/$1.png" "$FLOW_SHOTS_DIR/"; fi
 }
-# RMSE (0..1) between two screenshots inside a box WxH+X+Y.
-differs() {
-    local box=$1 a=$2 b=$3 e
-    convert "$WORK/$a.png" -crop "$box" +repage "$WORK/crop-a.png"
-    convert "$WORK/$b.png" -crop "$box" +repage "$WORK/crop-b.png"
-    e=$(compare -metric RMSE "$WORK/crop-a.png" "$WORK/crop-b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-    echo "$a vs $b in $box: RMSE $e"
-    awk -v e="$e" 'BEGIN { exit !(e > 0.03) }'
-}
 if [ "${3:-}" = quick ]; then
     key() { xdotool key --delay 0 "$1"; }
     click() { xdotool click 1; }
