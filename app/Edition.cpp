@@ -41,6 +41,8 @@ Edition EditionOf(const Language& language) {
     edition.manualNotWritten = language.translated(
         // Translators: a message box, when no folder could take the manual.
         "message box", "The manual could not be saved anywhere, so it cannot be shown.");
+    // Translators: the one button of those message boxes.
+    edition.ok = language.translated("button", "OK");
     return edition;
 }
 

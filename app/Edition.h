@@ -28,6 +28,7 @@ struct Edition {
     std::string manualNotOpened;
     std::string manualOpenerFailed;
     std::string manualNotWritten;
+    std::string ok;  // the button of those boxes
 };
 
 Edition EditionOf(const Language& language);

@@ -83,7 +83,7 @@ void tellWhereManualIs(const std::string& path, plat::OpenResult result) {
     const Edition edition = CurrentEdition();
     const std::string& why =
         result == plat::OpenResult::NoOpener ? edition.manualNotOpened : edition.manualOpenerFailed;
-    plat::tellPlayer("Quilto", WithValue(why, path));
+    plat::tellPlayer("Quilto", WithValue(why, path), edition.ok);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void ExportHelp(const UniqueSuffix& suffix) {
         }
     }
     if (written.empty()) {
-        plat::tellPlayer("Quilto", CurrentEdition().manualNotWritten);
+        plat::tellPlayer("Quilto", CurrentEdition().manualNotWritten, CurrentEdition().ok);
         return;
     }
     if (const plat::OpenResult result = plat::openDocument(written); result != plat::OpenResult::Shown) {

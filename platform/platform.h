@@ -206,8 +206,9 @@ void restBriefly();
 // A modal question with two buttons labelled by the caller; true for yes.
 // Enter answers yes, Escape no.
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no);
-// A box with one button that tells the player something; returns when closed.
-void tellPlayer(std::string_view title, std::string_view text);
+// A box with one button, labelled by the caller, that tells the player
+// something; returns when closed.
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok);
 // Hands a file to the system's default application. Shown as well when the
 // opener is still busy after a short wait (it then shows the document itself).
 enum class OpenResult : uint8_t { Shown, NoOpener, OpenerFailed };

@@ -443,8 +443,8 @@ bool askYesNo(std::string_view question, std::string_view yes, std::string_view 
     return answer;
 }
 
-void tellPlayer(std::string_view title, std::string_view text) {
-    machine().notices.push_back(headless::Notice{std::string(title), std::string(text)});
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok) {
+    machine().notices.push_back(headless::Notice{std::string(title), std::string(text), std::string(ok)});
 }
 
 OpenResult openDocument(std::string_view path) {

@@ -150,6 +150,7 @@ void openDocumentsAs(OpenResult result);  // what openDocument reports from now 
 struct Notice {
     std::string title;
     std::string text;
+    std::string ok;  // the label of its button
 };
 const std::vector<Notice>& noticesShown();
 void failWindow(bool fails);  // openWindow fails while set

@@ -7,9 +7,9 @@
 
 namespace plat {
 
-void tellPlayer(std::string_view title, std::string_view text) {
-    // "OK" reads the same in both languages; Return and Escape both close the box.
-    const std::array<sdl::BoxButton, 1> buttons{{{"OK", true, true}}};
+void tellPlayer(std::string_view title, std::string_view text, std::string_view ok) {
+    // Return and Escape both close the box.
+    const std::array<sdl::BoxButton, 1> buttons{{{std::string(ok), true, true}}};
     const sdl::BoxAnswer answer = sdl::showModalBox(sdl::BoxKind::Information, title, text, buttons);
     // Failing a box, the text goes to standard error so it is not lost.
     if (answer.outcome == sdl::BoxAnswer::Outcome::Failed) {

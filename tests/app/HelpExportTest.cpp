@@ -188,6 +188,7 @@ TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
         const char* language;  // as start-up chose it
         OpenResult opened;
         const char* box;  // the box's text up to the path, in the player's language
+        const char* ok = "OK";  // its button, in the same language
     };
     const Case cases[] = {
         {"de", OpenResult::NoOpener,
@@ -202,6 +203,10 @@ TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
         {"en", OpenResult::OpenerFailed,
          "The manual could not be shown: the program that opens it reported a failure.\n"
          "You can open it yourself in a web browser:\n"},
+        {"es", OpenResult::NoOpener,
+         "No se han podido abrir las instrucciones: no hay ningún programa para mostrarlas.\n"
+         "Puedes abrirlas tú mismo en un navegador web:\n",
+         "Aceptar"},
         {"en", OpenResult::Shown, nullptr},  // opened: no box
         {"de", OpenResult::Shown, nullptr},
     };
@@ -223,6 +228,7 @@ TEST_F(HelpExportTest, WithoutAWorkingOpenerABoxGivesTheManualsFullPath) {
         EXPECT_EQ(notices[0].title, "Quilto");
         const std::string path = tmp.string() + "/" + name;
         EXPECT_EQ(notices[0].text, c.box + path);
+        EXPECT_EQ(notices[0].ok, c.ok);
         EXPECT_EQ(contents(path), Manual);  // the path named holds the manual
     }
 }

@@ -1,11 +1,12 @@
 #!/bin/bash
 # The pictures of the game that the metainfo shows, taken from the real window
-# at scale 1 (1008 x 960 on a 1920 x 1080 screen), in German and English: the
-# title screen with its icon bar, and a five-piece puzzle half solved by dragging and turning
-# pieces as a player does (half_solve.py). Arguments after the executables:
-# the folder to write title-de.png, puzzle-de.png, title-en.png and
-# puzzle-en.png into. `cmake --build BUILD --target screenshots` writes them
-# into docs/screenshots/; the test writes them into a temporary folder.
+# at scale 1 (1008 x 960 on a 1920 x 1080 screen), in English and every
+# language of po/LINGUAS: the title screen with its icon bar, and a five-piece
+# puzzle half solved by dragging and turning pieces as a player does
+# (half_solve.py). Arguments after the executables: the folder to write
+# title-<code>.png and puzzle-<code>.png into. `cmake --build BUILD --target
+# screenshots` writes them into docs/screenshots/; the test writes them into a
+# temporary folder.
 source "$(dirname "$0")/lib.sh"
 out=${3:?usage: screenshots.sh QUILTO XCLOSE OUT_DIR}
 mkdir -p "$out"
@@ -18,8 +19,10 @@ shot() {
 }
 key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
-for lang in de en; do
-    locale=de_DE.UTF-8
+languages=$(sed 's/#.*//' "$SOURCE_DIR/po/LINGUAS")
+for lang in en $languages; do
+    # The game takes its language from the locale's name alone.
+    locale=$lang.UTF-8
     [ "$lang" = en ] && locale=en_GB.UTF-8
     # music and sounds off, the largest window, level 5 (five pieces)
     fresh_home 0 0 1 5 0

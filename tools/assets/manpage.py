@@ -66,7 +66,7 @@ CONTROLS = [
     (msg("man page", "<b>F11</b> or <b>Alt+Enter</b>"),
      msg("man page", "Switch between the window and full screen. In full screen the window-size icon goes\n"
                      "back to the window.")),
-    (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit, after the question.")),
+    (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit (asks first).")),
     (msg("man page", "<b>O</b>"),
      msg("man page", "On the title screen: the options (also <b>Start</b> on a game controller). The arrows\n"
                      "or <b>Tab</b> choose a row, the left and right arrows or <b>Enter</b> change it,\n"
@@ -112,14 +112,32 @@ COPYRIGHT = msg("man page", "The program is under the MIT licence; its pictures,
 COPYRIGHT_FILE = "/usr/share/doc/quilto/copyright"
 
 
+# groff 1.22.4 has hyphenation patterns for English, German (den: the reformed spelling) and French
+# only; the other languages are set without hyphenation, as English patterns break their words in
+# the wrong places.
+HYPHENATION = {"en": [], "de": [".mso den.tmac"], "fr": [".mso fr.tmac"]}
+
+
+def hyphenation(code):
+    return HYPHENATION.get(code, [".nh"])
+
+
+def literal(text):
+    """A command, option, key, file or variable: never hyphenated (\\% before each word), its
+    minus signs kept as such."""
+    return re.sub(r"(^|\s)(?=\S)", r"\1\\%", text.replace("-", "\\-"))
+
+
 def roff(text):
     """A text with <b>/<i> marks as roff input lines."""
     text = text.replace("\\", "\\e")
 
     def font(match):
-        inner = match.group(2).replace("-", "\\-")
-        return "\\f%s%s\\fR" % ("B" if match.group(1) == "b" else "I", inner)
+        return "\\f%s%s\\fR" % ("B" if match.group(1) == "b" else "I", literal(match.group(2)))
     text = re.sub(r"<(b|i)>(.*?)</\1>", font, text, flags=re.S)
+    # \% keeps a word whole only at its start; inside it ("(\fB\%de_AT") it is a break point.
+    text = re.sub(r"(?<!\S)(\S+)", lambda m: "\\%" + m.group(1).replace("\\%", "")
+                  if "\\%" in m.group(1)[2:] else m.group(1), text)
     lines = []
     for line in text.split("\n"):
         line = line.strip()
@@ -142,27 +160,29 @@ def heading(lang, m):
 
 
 def build(lang):
-    out = ['.TH QUILTO 6 @QUILTO_RELEASE_DATE@ "Quilto @PROJECT_VERSION@" "%s"' % lang(SECTION),
-           heading(lang, NAME_H), "quilto \\- " + roff(lang(SUMMARY)),
-           heading(lang, SYNOPSIS_H), ".B quilto", '.RB [ \\-\\-help " | " \\-\\-version ]',
-           heading(lang, DESCRIPTION_H)]
+    out = ['.TH QUILTO 6 @QUILTO_RELEASE_DATE@ "Quilto @PROJECT_VERSION@" "%s"' % lang(SECTION)]
+    out += hyphenation(lang.code)
+    out += [heading(lang, NAME_H), "\\%quilto \\- " + roff(lang(SUMMARY)),
+            heading(lang, SYNOPSIS_H), ".B \\%quilto", '.RB [ \\%\\-\\-help " | " \\%\\-\\-version ]',
+            heading(lang, DESCRIPTION_H)]
     for i, m in enumerate(DESCRIPTION):
         if i:
             out.append(".PP")
         out.append(roff(lang(m)))
-    out += [heading(lang, OPTIONS_H), ".TP", ".B \\-\\-help", roff(lang(HELP)),
-            ".TP", ".B \\-\\-version", roff(lang(VERSION)), ".PP", roff(lang(OPTIONS)),
+    out += [heading(lang, OPTIONS_H), ".TP", ".B " + literal("--help"), roff(lang(HELP)),
+            ".TP", ".B " + literal("--version"), roff(lang(VERSION)), ".PP", roff(lang(OPTIONS)),
             heading(lang, CONTROLS_H)]
     for tag, text in CONTROLS:
         out += [".TP", roff(lang(tag)), roff(lang(text))]
-    out += [heading(lang, FILES_H), ".TP", ".I ~/.Quilto.ini", roff(lang(SETTINGS)),
-            ".TP", ".I $XDG_CONFIG_HOME/quilto/settings.conf", roff(lang(FULL_SCREEN_FILE)),
+    out += [heading(lang, FILES_H), ".TP", ".I " + literal("~/.Quilto.ini"), roff(lang(SETTINGS)),
+            ".TP", ".I " + literal("$XDG_CONFIG_HOME/quilto/settings.conf"), roff(lang(FULL_SCREEN_FILE)),
             roff(lang(OPTIONS_FILE)),
-            ".TP", ".I $TMPDIR/" + manual.file_name(lang), roff(lang(MANUAL)),
-            heading(lang, ENVIRONMENT_H), ".TP", ".B HOME", roff(lang(HOME)),
-            ".TP", ".B XDG_CONFIG_HOME", roff(lang(XDG_CONFIG_HOME)),
-            ".TP", ".B TMPDIR", roff(lang(TMPDIR)),
-            ".TP", ".B LANGUAGE", ".TQ", ".B LC_ALL", ".TQ", ".B LC_MESSAGES", ".TQ", ".B LANG",
+            ".TP", ".I " + literal("$TMPDIR/" + manual.file_name(lang)), roff(lang(MANUAL)),
+            heading(lang, ENVIRONMENT_H), ".TP", ".B " + literal("HOME"), roff(lang(HOME)),
+            ".TP", ".B " + literal("XDG_CONFIG_HOME"), roff(lang(XDG_CONFIG_HOME)),
+            ".TP", ".B " + literal("TMPDIR"), roff(lang(TMPDIR)),
+            ".TP", ".B " + literal("LANGUAGE"), ".TQ", ".B " + literal("LC_ALL"), ".TQ", ".B " + literal("LC_MESSAGES"),
+            ".TQ", ".B " + literal("LANG"),
             roff(lang(LANGUAGE)),
             heading(lang, EXIT_H), roff(lang(EXIT)),
             heading(lang, COPYRIGHT_H), copyright_text(lang)]

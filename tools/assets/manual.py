@@ -102,7 +102,7 @@ KEY_ROWS = [
      msg("manual", "Full screen on or off")),
     (msg("manual", "<kbd>+</kbd>, <kbd>−</kbd>"), "", msg("manual", "Bigger or smaller window")),
     (msg("manual", "<kbd>Ctrl</kbd>+<kbd>N</kbd>"), "", msg("manual", "Start again at level 1")),
-    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>"), "", msg("manual", "Quit, after the question")),
+    (msg("manual", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>"), "", msg("manual", "Quit (asks first)")),
 ]
 KEYS_WHERE = msg("manual", "Help, music, sounds and quitting work during a puzzle too; the window size and starting\n"
                            "again at level 1 only on the title screen and the solution, where they do what their\n"
@@ -231,7 +231,7 @@ def level_rows(lang):
     for i, (name, n) in enumerate(zip(lang.level_names(), texts.PIECES_PER_LEVEL)):
         ms = 8000 + 7000 * 2 ** (n - 2)
         rows.append("<tr><td class=\"num\">%d</td><td>%s</td><td class=\"num\">%d</td>"
-                    "<td class=\"num\">%s ms</td><td>%s</td></tr>"
+                    "<td class=\"num\">%s\u00a0ms</td><td>%s</td></tr>"
                     % (i + 1, name, n, format(ms, ",").replace(",", lang(THOUSANDS)), time_text(lang, ms)))
     return rows
 
@@ -275,7 +275,7 @@ table { border-collapse: collapse; width:100%; margin:.6rem 0 1rem; }
 th, td { padding:.38rem .7rem; text-align:left; border-bottom:1px solid #e4e2dc; }
 th { background:#efeaf9; color:#3b2a78; }
 tr:nth-child(even) td { background:#f6f4ef; }
-td.num { text-align:right; font-variant-numeric: tabular-nums; }
+td.num { text-align:right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 kbd { display:inline-block; padding:.05rem .45rem; border:1px solid #b9b4c8; border-bottom-width:3px;
       border-radius:5px; background:#fff; font-family:inherit; font-size:.9em; }
 .icons td img { width:48px; height:auto; vertical-align:middle; }

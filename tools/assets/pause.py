@@ -22,15 +22,39 @@ W, H = 640, 240
 LEFT, TOP = (960 - W) // 2, (960 - H) // 2
 
 
+# Pairs the font leaves apart, moved together by this share of the font size: Lobster's z has no
+# entry stroke, so after u's exit stroke it stands off by a gap ("Pau ze").
+KERNING = {"uz": -0.09}
+
+
+def pieces(f, text, size):
+    """The text as runs to draw at x offsets, split where a kerned pair meets."""
+    runs, start, x = [], 0, 0.0
+    for i in range(1, len(text)):
+        kern = KERNING.get(text[i - 1:i + 1])
+        if kern:
+            runs.append((x, text[start:i]))
+            x += f.getlength(text[start:i]) + kern * size
+            start = i
+    return runs + [(x, text[start:])]
+
+
+def ink_box(f, text, size):
+    boxes = [(x + l, t, x + r, b) for x, run in pieces(f, text, size) for l, t, r, b in [f.getbbox(run)]]
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
 def line_mask(text, size, width, height, ss):
     """Coverage of one line of text centred in a width × height box (at ss times, downsampled)."""
     f = font("lobster", size)
-    l, t, r, b = f.getbbox(text)
+    l, t, r, b = ink_box(f, text, size)
     asc = f.getbbox("Ag(ä)")
     im = Image.new("L", (width * ss, height * ss), 0)
     ox = (width * ss - (r - l)) / 2 - l
     oy = (height * ss - (asc[3] - asc[1])) / 2 - asc[1]
-    ImageDraw.Draw(im).text((ox, oy), text, font=f, fill=255)
+    draw = ImageDraw.Draw(im)
+    for x, run in pieces(f, text, size):
+        draw.text((ox + x, oy), run, font=f, fill=255)
     return downsample(np.asarray(im, dtype=float) / 255.0, ss)
 
 
@@ -40,7 +64,8 @@ def fitting_size(texts, start, max_w, max_h, ss):
     while size > 2:
         f = font("lobster", size)
         asc = f.getbbox("Ag(ä)")
-        if asc[3] - asc[1] <= max_h * ss and all(f.getbbox(t)[2] - f.getbbox(t)[0] <= max_w * ss for t in texts):
+        if asc[3] - asc[1] <= max_h * ss and \
+                all(ink_box(f, t, size)[2] - ink_box(f, t, size)[0] <= max_w * ss for t in texts):
             return size
         size -= 2
     return size
