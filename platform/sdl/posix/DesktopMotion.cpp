@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -64,10 +65,18 @@ std::optional<std::string> askGsettings() {
     return answer;
 }
 
+// With HOME set but not absolute (empty, say) GLib would make its cache
+// folders below the current directory: the game leaves gsettings alone then.
+bool homeUsable() {
+    const char* home = std::getenv("HOME");
+    return home == nullptr || home[0] == '/';
+}
+
 }  // namespace
 
 bool desktopWantsLessMotion() {
-    if (const auto answer = askGsettings()) return detail::animationsOffInAnswer(*answer);
+    if (homeUsable())
+        if (const auto answer = askGsettings()) return detail::animationsOffInAnswer(*answer);
     return detail::keyfileSaysAnimationsOff(configFolder());
 }
 
