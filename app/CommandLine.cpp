@@ -37,13 +37,18 @@ std::string usage(const Language& language) {
         "  +, -            bigger, smaller window (not during a puzzle)\n"
         "  Ctrl+N          start again at level 1 (not during a puzzle)\n"
         "  Ctrl+Q          quit\n");
+    const std::string_view turns = language.translated(
+        "command line",
+        // Translators: --help, continuing the list of keys above, in its columns.
+        "  Space           turn the piece under the pointer, or the one you hold\n"
+        "  Shift+Space, R  turn it the other way\n");
     // Translators: --help; %s is the settings file as the system names it (~/.Quilto.ini,
     // %USERPROFILE%\.Quilto.ini).
     const std::string_view settings = language.translated("command line", "Your settings are kept in %s.\n");
     return usageLine(language) + std::string(about) + "\n" +
            "  --help     " + std::string(help) + "\n" +
            "  --version  " + std::string(version) + "\n" +
-           "\n" + std::string(keys) +
+           "\n" + std::string(keys) + std::string(turns) +
            "\n" + WithValue(settings, plat::gameFileShown(plat::GameFile::Settings));
 }
 
@@ -58,7 +63,7 @@ std::string refusal(std::string_view argument, const Language& language) {
 std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments,
                                                    const Language& language) {
     if (arguments.empty()) return std::nullopt;
-    const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
+    const auto unknown = std::find_if(arguments.begin(), arguments.end(), [](std::string_view argument) {
         return argument != "--help" && argument != "--version";
     });
     if (unknown != arguments.end()) return CommandLineAnswer{2, {}, refusal(*unknown, language)};

@@ -1,6 +1,7 @@
-// One pass of a screen loop, the same on every screen: the input snapshot and
-// the full-screen keys; the screen's own drawing, presenting and reactions;
-// then the colour back to white, the music kept going and the close request
+// One pass of a screen loop, the same on every screen: the input snapshot,
+// the full-screen keys and the window refitted to a changed room; the
+// screen's own drawing, presenting and reactions; then the colour back to
+// white, the music kept going, a changed setting saved and the close request
 // followed.
 #pragma once
 

@@ -34,6 +34,7 @@ int32_t screen_size = 0;
 uint8_t FullScreen = 0;
 uint8_t FullScreenWanted = 0;
 float WindowScale = 0.0f;
+plat::WindowRoom SeenWindowRoom;
 int32_t PictureSetInForce = 1;
 
 std::vector<std::shared_ptr<TBricks>> Bricks;
@@ -100,6 +101,7 @@ void resetGlobals() {
     FullScreen = 0;
     FullScreenWanted = 0;
     WindowScale = 0.0f;
+    SeenWindowRoom = {};
     PictureSetInForce = 1;
     Bricks.clear();
     TestPointList.reset();

@@ -56,8 +56,11 @@ extern const int32_t cell_count;
 extern int32_t screen_size;
 extern uint8_t FullScreen;        // 1 while the frame fills the display
 extern uint8_t FullScreenWanted;  // the choice kept in the config file of our own
+// The window's scale as the size table gives it, before it is fitted to the
+// room the desktop leaves; given back on leaving full screen.
 extern float WindowScale;
-extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail         // the window's scale, given back on leaving full screen
+extern plat::WindowRoom SeenWindowRoom;  // the room the window was last fitted to
+extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail
 
 // ---- puzzle
 extern std::vector<std::shared_ptr<TBricks>> Bricks;

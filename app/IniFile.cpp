@@ -5,9 +5,31 @@
 
 #include <array>
 
+namespace {
+
+using Settings = std::array<uint8_t, 5>;
+
+Settings currentSettings() {
+    return {MusicOn, SoundOn, BigSize, static_cast<uint8_t>(BrickTotalCount & 0xFF), BflyNr};
+}
+
+// What the file holds as far as the game knows; a write that failed counts
+// too, or a read-only home would be written to again every frame.
+Settings stored{};
+
+void writeSettings() {
+    stored = currentSettings();
+    // A fresh file renamed over the old one: a crash or a full disk leaves
+    // the previous settings whole instead of a truncated file.
+    SaveSettingsBytes(ini_file_name, stored);
+}
+
+}  // namespace
+
 void ReadIniFile() {
     // Five bytes at most: the path may name anything, /dev/zero included.
     const auto bytes = plat::readFileStart(ini_file_name, 5);
+    stored = currentSettings();  // no file yet: only a change writes one before the end
     if (!bytes) return;
     const auto& b = *bytes;
     // The game never writes fewer than five bytes; a shorter file is damaged
@@ -21,14 +43,16 @@ void ReadIniFile() {
     // generator for a shape it cannot build.
     if (b.size() > 3 && b[3] >= 2 && b[3] <= 10) BrickTotalCount = b[3];
     if (b.size() > 4 && b[4] <= 12) BflyNr = b[4];
+    stored = currentSettings();
 }
 
 void SaveIniFile() {
     if (MusicOn == 1) plat::stopPlayback(MusicChannel);
     if (ini_file_name.empty()) return;  // no home folder: the game plays without saving
-    const std::array<uint8_t, 5> bytes{MusicOn, SoundOn, BigSize,
-                                       static_cast<uint8_t>(BrickTotalCount & 0xFF), BflyNr};
-    // A fresh file renamed over the old one: a crash or a full disk leaves
-    // the previous settings whole instead of a truncated file.
-    SaveSettingsBytes(ini_file_name, bytes);
+    writeSettings();
+}
+
+void KeepSettingsSaved() {
+    if (ini_file_name.empty() || currentSettings() == stored) return;
+    writeSettings();
 }

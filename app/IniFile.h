@@ -9,3 +9,7 @@ void ReadIniFile();
 // Stops the music and writes the five globals, saying so on standard error
 // when that fails. Registered as an end hook.
 void SaveIniFile();
+// Writes the five globals when they differ from what was last read or
+// written, so that a game that never ends the orderly way (a closed web
+// page, a crash, a machine switched off) keeps its settings. Once a frame.
+void KeepSettingsSaved();

@@ -1,11 +1,13 @@
 #include "app/KeyboardPlay.h"
 
 #include "app/Globals.h"
+#include "app/PiecesOnField.h"
 #include "input/TAction.h"
 #include "puzzle/TBricks.h"
 #include "puzzle/TPointList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -107,6 +109,23 @@ void TKeyboardPlay::update() {
             case plat::key::Right: moveBy(1, 0); break;
             case plat::key::Up: moveBy(0, -1); break;
             case plat::key::Down: moveBy(0, 1); break;
+            case plat::key::Space:
+            case plat::key::R: {
+                // Space turns one way, Shift+Space and R the other.
+                if (press.control || press.alt) break;
+                const bool back = press.key == plat::key::R || press.shift;
+                const int32_t dragged = draggedPiece();
+                if (dragged >= 0 && Holding == 1 && !mouse) {
+                    auto& piece = *Bricks[static_cast<size_t>(dragged)];
+                    piece.turnHeld(back ? -1 : 1, LandingCells(piece));
+                } else if (back) {
+                    // The space it may also type must not turn the piece back again.
+                    if (Action->Char == ' ') Action->Char = 0;
+                    if (const int32_t under = pieceUnderPointer(); under >= 0)
+                        Bricks[static_cast<size_t>(under)]->turnPointed(-1);
+                }
+                break;
+            }
             case plat::key::Enter:
                 // Alt+Enter is the full screen's; a held Enter does not pick up and drop by turns.
                 if (press.repeat || press.alt) break;
@@ -145,15 +164,21 @@ void TKeyboardPlay::draw() const {
     const auto cs = static_cast<float>(cell_size);
     const float x = static_cast<float>(cellOf(Action->X)) * cs;
     const float y = static_cast<float>(cellOf(Action->Y)) * cs;
-    const float t = std::max(2.0f, cs / 12.0f);
+    // A dark ring around a light one: on every piece colour, on the empty
+    // target and on the dark marble one of the two stands out clearly.
+    const float w = std::max(1.0f, std::round(std::max(2.0f, cs / 12.0f) / 2.0f));
+    const auto ring = [&](float inset, uint8_t grey) {
+        const float left = x + inset, top = y + inset, side = cs - 2.0f * inset;
+        plat::useColour(grey, grey, grey);
+        plat::fillRect(left, top, side, w);
+        plat::fillRect(left, top + side - w, side, w);
+        plat::fillRect(left, top + w, w, side - 2.0f * w);
+        plat::fillRect(left + side - w, top + w, w, side - 2.0f * w);
+    };
     plat::useZoom(1.0f, 1.0f);
-    plat::useColour(255, 255, 255);
-    plat::useOpacity(0.85f);
-    plat::fillRect(x, y, cs, t);
-    plat::fillRect(x, y + cs - t, cs, t);
-    plat::fillRect(x, y + t, t, cs - 2.0f * t);
-    plat::fillRect(x + cs - t, y + t, t, cs - 2.0f * t);
     plat::useOpacity(1.0f);
+    ring(0.0f, 0);
+    ring(w, 255);
     plat::useZoom(GlobalScale, GlobalScale);
 }
 

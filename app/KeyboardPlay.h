@@ -6,6 +6,7 @@
 //   Tab / Shift+Tab  the pointer onto the next / previous piece, by position
 //   arrows           the pointer one cell on (a held piece with it)
 //   Enter            picks up the piece under the pointer; again, drops it
+//   Space            turns a held piece too; Shift+Space and R the other way
 #pragma once
 
 #include "app/TObject.h"

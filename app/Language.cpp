@@ -21,7 +21,7 @@ std::string_view catalogueCode(std::string_view file) {
 
 std::string lowered(std::string_view text) {
     std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -61,7 +61,7 @@ std::vector<std::string> ShippedLanguages() {
         const std::string_view code = catalogueCode(file.name);
         if (!code.empty()) codes.emplace_back(code);
     }
-    std::ranges::sort(codes);
+    std::sort(codes.begin(), codes.end());
     codes.insert(codes.begin(), std::string(SourceLanguage));
     return codes;
 }

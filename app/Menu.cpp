@@ -6,6 +6,7 @@
 #include "app/IconBar.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
+#include "app/TitleBarKeys.h"
 #include "effects/TBfly.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
@@ -105,7 +106,13 @@ int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
 
 namespace {
 
+TTitleBarKeys& barKeys() {
+    static const auto keys = TTitleBarKeys::build();
+    return *keys;
+}
+
 FrameEnd titleFrame(const Celebration& celebration) {
+    const int32_t keyed = barKeys().update();
     DrawTitleBackdrop();
     StartButton->update();
     if (StartButton->activ != 0 || Action->Enter == 1) {
@@ -121,10 +128,15 @@ FrameEnd titleFrame(const Celebration& celebration) {
             AskToQuit();
         }
     }
-    const int32_t chosen = DrawTitleEffects(celebration.shower, celebration.still);
+    const int32_t clicked = DrawTitleEffects(celebration.shower, celebration.still);
+    const int32_t chosen = keyed >= 0 ? keyed : clicked;
     plat::presentFrame();
     const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
-    if (asked >= 0) PerformIcon(asked);
+    if (asked < 0) return {};
+    PerformIcon(asked);
+    // A key that flips an icon's picture shows the bar a while, so the new state is seen.
+    if (chosen < 0 && IconBar()[static_cast<size_t>(asked)].showsOther != nullptr && HiddenMacDock)
+        HiddenMacDock->reveal();
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include "puzzle/TBricks.h"
 #include "puzzle/TPointList.h"
 
+#include <utility>
+
 namespace {
 
 // The nearest field cell, with a bias of one pixel; "less 1 below 0" keeps
@@ -16,20 +18,23 @@ int32_t nearestCell(int32_t pixel) {
     return f < 0.0f ? i - 1 : i;
 }
 
-void drawDragPreview(const TBricks& piece) {
+// The pixel of the dragged copy's cell k.
+std::pair<int32_t, int32_t> copyPixel(const TBricks& piece, int32_t k) {
+    const TPointList& cells = *piece.PointList;
+    const auto j = static_cast<size_t>(k);
     const int32_t cs = cell_size;
+    return {(cells.Array_x[j] - cells.Array_x[0]) * cs + Action->X - piece.Dis_to_0_x,
+            (cells.Array_y[j] - cells.Array_y[0]) * cs + Action->Y - piece.Dis_to_0_y};
+}
+
+void drawDragPreview(const TBricks& piece) {
     plat::useColour(static_cast<uint8_t>(piece.RGB[0]), static_cast<uint8_t>(piece.RGB[1]),
                     static_cast<uint8_t>(piece.RGB[2]));
-    TestPointList = std::make_shared<TPointList>();
-    const TPointList& cells = *piece.PointList;
-    if (cells.Count == 0) return;
-    const int32_t x0 = cells.Array_x[0], y0 = cells.Array_y[0];
-    for (int32_t k = 0; k < cells.Count; ++k) {
-        const auto j = static_cast<size_t>(k);
-        const int32_t px = cells.Array_x[j] * cs + Action->X - piece.Dis_to_0_x - x0 * cs;
-        const int32_t py = cells.Array_y[j] * cs + Action->Y - piece.Dis_to_0_y - y0 * cs;
-        TestPointList->add(nearestCell(px), nearestCell(py), -1);
-        if (BrickImage) plat::drawPicture(*BrickImage, static_cast<float>(px), static_cast<float>(py));
+    TestPointList = LandingCells(piece);
+    if (!BrickImage) return;
+    for (int32_t k = 0; k < piece.PointList->Count; ++k) {
+        const auto [px, py] = copyPixel(piece, k);
+        plat::drawPicture(*BrickImage, static_cast<float>(px), static_cast<float>(py));
     }
 }
 
@@ -43,6 +48,15 @@ void DrawTargetShape() {
         plat::drawPicture(*EmptyBrickImage, static_cast<float>(shape->Array_x[j] * cell_size),
                           static_cast<float>(shape->Array_y[j] * cell_size));
     }
+}
+
+std::shared_ptr<TPointList> LandingCells(const TBricks& piece) {
+    auto cells = std::make_shared<TPointList>();
+    for (int32_t k = 0; k < piece.PointList->Count; ++k) {
+        const auto [px, py] = copyPixel(piece, k);
+        cells->add(nearestCell(px), nearestCell(py), -1);
+    }
+    return cells;
 }
 
 int32_t DrawPiecesAndDragPreview() {

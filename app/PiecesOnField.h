@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+class TBricks;
+class TPointList;
 
 // EmptyBrickImage at every cell of the target shape, in list order.
 void DrawTargetShape();
@@ -12,3 +16,6 @@ void DrawTargetShape();
 // the mouse in its colour, and TestPointList gets the field cells nearest to
 // that copy, where it would land on release. Returns the dragged index or -1.
 int32_t DrawPiecesAndDragPreview();
+
+// The field cells the dragged piece would land on if let go now.
+std::shared_ptr<TPointList> LandingCells(const TBricks& piece);

@@ -37,6 +37,29 @@ void drawTimeBar() {
     DrawTimeBar(PlayRampColour(TimeLen));
 }
 
+// Whether this frame's presses ask for a shortcut that may open a box over
+// the field: the quit question, or help (a box says where the manual is when
+// no browser opens it; a browser takes the focus away anyway).
+bool asksForABox() {
+    const auto& icons = IconBar();
+    for (const auto& press : Action->Presses) {
+        if (press.repeat) continue;
+        for (const int32_t i : {static_cast<int32_t>(HelpIcon), static_cast<int32_t>(QuitIcon)})
+            if (icons[static_cast<size_t>(i)].isKey(press)) return true;
+    }
+    return false;
+}
+
+// The field as the pause covers it, drawn and shown before a box opens, so
+// that the box never stands over the pieces.
+void showCover() {
+    DrawBackground();
+    drawTimeBar();
+    Pause->draw();
+    plat::useTurn(0.0f);
+    plat::presentFrame();
+}
+
 FrameEnd playFrame() {
     // The frame that ends a pause belongs to it: its Enter or Space resumes and
     // must not also pick up or turn a piece.
@@ -58,8 +81,16 @@ FrameEnd playFrame() {
     }
     plat::useTurn(0.0f);
     plat::presentFrame();
-    // While paused only the pause's own keys count: music and sounds stay held.
-    if (const int32_t asked = paused ? -1 : ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) PerformIcon(asked);
+    // The shortcuts work while paused too, and the pause goes on.
+    if (asksForABox() && Pause->Activ == 0) {
+        Pause->hold();
+        showCover();
+    }
+    if (const int32_t asked = ShortcutIcon(ShortcutScreen::Puzzle); asked >= 0) {
+        PerformIcon(asked);
+        // Music switched on in a pause waits for it to end, as the music does.
+        if (Pause->Activ == 1 && MusicOn == 1) plat::holdPlayback(MusicChannel);
+    }
     if (Won != 0) {
         keyboard().forget();
         Menu();  // returns once the next puzzle has started

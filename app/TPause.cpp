@@ -62,6 +62,10 @@ void TPause::begin(int32_t holdFrom) {
         if (piece && (piece->Activ_Sensor == 1 || piece->Activ_Sensor == 2)) piece->Activ_Sensor = 0;
 }
 
+void TPause::hold() {
+    if (Activ == 0) begin(plat::clockMs());
+}
+
 void TPause::holdClock(int32_t now) {
     GuessTime = plat::msShifted(GuessTime, plat::msBetween(HeldSince, now));
     HeldSince = now;

@@ -4,7 +4,7 @@
 // While it lasts the puzzle's clock holds, by moving GuessTime on by every
 // paused millisecond, so every reader of the clock stays as it is; the play
 // loop covers the field with the pause picture, lets no input reach the
-// pieces and keeps the music held. A fresh click, P, Pause, Enter or Space
+// pieces but the shortcuts, and keeps the music held. A fresh click, P, Pause, Enter or Space
 // ends it; regaining the focus alone does not. A new puzzle is known by a
 // GuessTime that the pause did not set.
 #pragma once
@@ -35,6 +35,8 @@ public:
     void draw() const;
     // Ends a pause at once (the player gave up): the music goes on, the clock too.
     void end();
+    // Begins the pause now unless it is on: a box is about to open over the puzzle.
+    void hold();
 
 private:
     void begin(int32_t holdFrom);

@@ -38,6 +38,14 @@ std::shared_ptr<THiddenMacDock> THiddenMacDock::build(int32_t width, int32_t ico
     return dock;
 }
 
+void THiddenMacDock::reveal() {
+    MemoTime = plat::clockMs();
+    if (Activ == 1) return;
+    SpeedControl = std::make_shared<TSpeedControl>();
+    SpeedControl->Start();
+    Activ = 1;
+}
+
 int32_t THiddenMacDock::show(int32_t slideMs, int32_t holdMs) {
     const int32_t now = plat::clockMs();
     const int32_t my = plat::pointerY();

@@ -31,6 +31,9 @@ public:
     // One frame: slides over slideMs (positive), holds holdMs after the mouse
     // left the band; returns the icon chosen in this frame or -1.
     int32_t show(int32_t slideMs, int32_t holdMs);
+    // Slides the bar up, or keeps it up, as the mouse in the band would, and
+    // holds it the usual while: a key changed one of its icons.
+    void reveal();
 
 private:
     int32_t sinceLastInBand(int32_t now) const;

@@ -39,6 +39,16 @@ public:
     // frame; returns Activ_Sensor. Leaves the drawing colour at RGB.
     uint8_t draw();
 
+    // Turns the piece under the pointer, which must be pointed at (state 1),
+    // about the cell under the pointer: as the space bar does, either way.
+    void turnPointed(int32_t direction);
+    // Turns the dragged piece, whose copy would land on `landing` now (in
+    // its own cell order), about the cell the pointer holds it by. Tried as
+    // a drop there: refused with the sound where it does not fit; where it
+    // fits, the piece lies there turned, still held, the pointer on the same
+    // spot of the same cell.
+    void turnHeld(int32_t direction, const std::shared_ptr<TPointList>& landing);
+
     // Moves the piece to a random free place and orientation off the shape
     // and its frontier and off pieces 0..last. Returns 0 when placed, 1 when
     // RandomMoveTries draws found no place (the piece is left unmoved).

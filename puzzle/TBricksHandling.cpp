@@ -61,6 +61,38 @@ void TBricks::tryTurn(int32_t direction, int32_t pivot) {
     Win_Control();
 }
 
+void TBricks::turnPointed(int32_t direction) {
+    const int32_t i = cellUnderMouse();
+    if (Activ_Sensor != 1 || i < 0) return;
+    tryTurn(direction, i);
+    rotating = 10;
+}
+
+void TBricks::turnHeld(int32_t direction, const std::shared_ptr<TPointList>& landing) {
+    const int32_t cs = cell_size;
+    int32_t pivot = -1;
+    for (int32_t k = 0; k < PointList->Count && pivot < 0; ++k) {
+        const auto j = static_cast<size_t>(k);
+        const int32_t inX = Dis_to_0_x - (PointList->Array_x[j] - PointList->Array_x[0]) * cs;
+        const int32_t inY = Dis_to_0_y - (PointList->Array_y[j] - PointList->Array_y[0]) * cs;
+        if (0 <= inX && inX < cs && 0 <= inY && inY < cs) pivot = k;
+    }
+    if (Activ_Sensor != 2 || pivot < 0 || !landing || landing->Count != PointList->Count) return;
+    TestPointList = landing->getRotatedPointList(direction, pivot);
+    if (!insideField(TestPointList) || blockedByOthers(*this, *TestPointList, 1)) {
+        playEffect(WrongMovementSound);
+        return;
+    }
+    // How far the dragged copy is off the grid stays as it was.
+    const int32_t offX = Action->X - Dis_to_0_x - landing->Array_x[0] * cs;
+    const int32_t offY = Action->Y - Dis_to_0_y - landing->Array_y[0] * cs;
+    PointList = TestPointList;
+    Dis_to_0_x = Action->X - offX - PointList->Array_x[0] * cs;
+    Dis_to_0_y = Action->Y - offY - PointList->Array_y[0] * cs;
+    playEffect(BlibSound);
+    Win_Control();
+}
+
 uint8_t TBricks::draw() {
     plat::useColour(static_cast<uint8_t>(RGB[0]), static_cast<uint8_t>(RGB[1]), static_cast<uint8_t>(RGB[2]));
     switch (Activ_Sensor) {

@@ -3,7 +3,8 @@
 # the game ships, and built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (in build-sanitize), where a leak, an overflow or undefined behaviour fails
 # the test that met it; then the Windows edition, cross-built and tested under
-# Wine (tools/windows/test.sh). First, two more builds that run only the
+# Wine (tools/windows/test.sh), and the web edition played in headless
+# Chromium (tools/web/test.sh). First, two more builds that run only the
 # headless tests: CMake's default generator in a Release build, as a packager
 # or a newcomer builds (build-make), and clang (build-clang).
 set -euo pipefail
@@ -58,3 +59,6 @@ echo "== build-sanitize"; cat "$logs/sanitize"
 # Last: its window test compares with build-test's game, and it must not load
 # the machine while the Linux end-to-end tests time their windows.
 tools/windows/test.sh build-test
+
+# The web edition in a real browser (tools/web/test.sh).
+tools/web/test.sh

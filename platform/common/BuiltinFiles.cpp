@@ -1,3 +1,4 @@
+#include "platform/common/BuiltinFallback.h"
 #include "platform/platform.h"
 
 #include <map>
@@ -8,7 +9,13 @@ std::map<std::string, std::span<const uint8_t>, std::less<>>& registry() {
     static std::map<std::string, std::span<const uint8_t>, std::less<>> files;
     return files;
 }
+detail::BuiltinSource& fallback() {
+    static detail::BuiltinSource source;
+    return source;
+}
 }  // namespace
+
+void detail::useBuiltinFallback(BuiltinSource source) { fallback() = std::move(source); }
 
 void registerBuiltinFile(std::string_view name, std::span<const uint8_t> bytes) {
     registry().insert_or_assign(std::string(name), bytes);
@@ -16,9 +23,13 @@ void registerBuiltinFile(std::string_view name, std::span<const uint8_t> bytes) 
 
 std::optional<std::span<const uint8_t>> builtinFile(std::string_view prefixedName) {
     if (!prefixedName.starts_with(BuiltinPrefix)) return std::nullopt;
-    const auto found = registry().find(prefixedName.substr(BuiltinPrefix.size()));
-    if (found == registry().end()) return std::nullopt;
-    return found->second;
+    const std::string_view name = prefixedName.substr(BuiltinPrefix.size());
+    const auto found = registry().find(name);
+    if (found != registry().end()) return found->second;
+    if (!fallback()) return std::nullopt;
+    const auto bytes = fallback()(name);
+    if (bytes) registerBuiltinFile(name, *bytes);
+    return bytes;
 }
 
 }  // namespace plat

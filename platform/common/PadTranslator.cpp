@@ -17,6 +17,7 @@ int32_t keyOf(PadButton button) {
         case PadButton::A: return key::Enter;
         case PadButton::B: return key::Escape;
         case PadButton::X: return key::Space;
+        case PadButton::Y: return key::R;
         case PadButton::Back: return key::F1;
         case PadButton::Start: return key::Pause;
         case PadButton::LeftShoulder:
@@ -75,7 +76,6 @@ void PadTranslator::press(PadButton button) {
     if (down) return;
     down = true;
     if (isDirection(button)) return steer();
-    if (button == PadButton::Y) --wheel_;
     if (const int32_t k = keyOf(button); k != 0) keyDown(k, button == PadButton::LeftShoulder);
     if (button == PadButton::X) typed_.push_back(' ');
 }
@@ -169,7 +169,6 @@ bool PadTranslator::holds(int32_t virtualKey) {
 
 std::vector<KeyPress> PadTranslator::takePresses() { return std::exchange(presses_, {}); }
 std::vector<int32_t> PadTranslator::takeTyped() { return std::exchange(typed_, {}); }
-int32_t PadTranslator::takeWheelSteps() { return std::exchange(wheel_, 0); }
 
 std::pair<int32_t, int32_t> PadTranslator::takeGlide() {
     const auto x = static_cast<int32_t>(glideX_);

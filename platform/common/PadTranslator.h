@@ -1,9 +1,9 @@
 // A game controller read as the keyboard and mouse the game already knows:
 // both backends feed it the controller's buttons and stick and take out key
-// presses, held keys, typed characters, wheel steps and pointer glides. So
-// every controller action is one the keyboard or the mouse can do as well.
-//   A Enter · B Escape · X Space (turn) · Y a wheel step down (turn the other
-//   way) · shoulders Shift+Tab / Tab · Back F1 · Start Pause · stick and pad
+// presses, held keys, typed characters and pointer glides. So every
+// controller action is one the keyboard or the mouse can do as well.
+//   A Enter · B Escape · X Space (turn) · Y R (turn the other way) ·
+//   shoulders Shift+Tab / Tab · Back F1 · Start Pause · stick and pad
 //   the arrows (a cell a step, with repeat) or a smooth glide of the pointer.
 #pragma once
 
@@ -46,7 +46,6 @@ public:
     bool holds(int32_t virtualKey);
     std::vector<KeyPress> takePresses();
     std::vector<int32_t> takeTyped();
-    int32_t takeWheelSteps();
     // Whole pixels to move the pointer by; the fractions wait for the next take.
     std::pair<int32_t, int32_t> takeGlide();
 
@@ -69,7 +68,6 @@ private:
     std::vector<int32_t> tappedKeys_; // pressed, not yet read by holds()
     std::vector<KeyPress> presses_;
     std::vector<int32_t> typed_;
-    int32_t wheel_ = 0;
     float glideX_ = 0.0f, glideY_ = 0.0f;
 };
 

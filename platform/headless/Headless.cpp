@@ -37,6 +37,7 @@ struct Machine {
     int32_t clock = 1000;
     int32_t frames = 0;
     int32_t budget = 100000;
+    int32_t restsSincePresent = 0;
     InputState input;
     detail::PadTranslator pad;
     std::function<void(int32_t)> inputScript;
@@ -53,6 +54,7 @@ struct Machine {
     std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
+    WindowRoom windowRoom;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
@@ -94,7 +96,6 @@ void syncPad() {
     auto& in = m.input;
     for (const auto& press : m.pad.takePresses()) in.presses.push_back(press);
     for (const int32_t c : m.pad.takeTyped()) in.typed.push_back(c);
-    in.wheel += m.pad.takeWheelSteps();
     const auto [dx, dy] = m.pad.takeGlide();
     if (dx != 0 || dy != 0) {
         in.mouseX = std::clamp(in.mouseX + dx, 0, std::max(0, m.window.width - 1));
@@ -155,6 +156,7 @@ bool playbackHeld(Channel channel) {
 }
 
 void setDisplayHeight(int32_t pixels) { machine().displayHeight = pixels; }
+void setWindowRoom(int32_t width, int32_t height) { machine().windowRoom = {width, height}; }
 void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
@@ -256,11 +258,13 @@ void presentFrame() {
     const int64_t k = m.frames;
     m.clock += static_cast<int32_t>((k + 1) * 1000 / 60 - k * 1000 / 60);
     ++m.frames;
+    m.restsSincePresent = 0;
     if (m.frames > m.budget) throw headless::FrameBudgetExceeded("frame budget spent");
     if (m.inputScript) m.inputScript(m.frames);
 }
 
 int32_t displayHeight() { return machine().displayHeight; }
+WindowRoom windowRoom() { return machine().windowRoom; }
 
 // ---------------------------------------------------------------- drawing state
 
@@ -432,7 +436,13 @@ bool takeFocusLoss() {
 int32_t clockMs() { return machine().clock; }
 
 // Time passes while the game waits, as it would on a real machine.
-void restBriefly() { ++machine().clock; }
+void restBriefly() {
+    auto& m = machine();
+    ++m.clock;
+    // A minute of fake time waiting without a frame: a key the script never lets up.
+    if (++m.restsSincePresent > headless::LongestWaitMs)
+        throw headless::FrameBudgetExceeded("waited a minute without a frame");
+}
 
 bool askYesNo(std::string_view question, std::string_view yes, std::string_view no) {
     auto& m = machine();

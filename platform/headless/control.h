@@ -24,11 +24,14 @@ struct ProgramEnded {
     int32_t frame;  // number of presents so far
 };
 
-// Thrown by presentFrame() when the frame budget is spent: a test that
-// forgot to end the game fails instead of hanging.
+// Thrown by presentFrame() when the frame budget is spent, and by
+// restBriefly() after LongestWaitMs rests without a frame between them: a
+// test that forgot to end the game, or holds a key that a loop waits to come
+// up, fails at once instead of hanging.
 struct FrameBudgetExceeded : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+inline constexpr int32_t LongestWaitMs = 60000;
 
 // The input the game sees while a frame is being built.
 struct InputState {
@@ -125,6 +128,8 @@ bool playbackHeld(Channel channel);
 
 // ---- system
 void setDisplayHeight(int32_t pixels);
+// What windowRoom() gives: 0 x 0 (the system says nothing) until set.
+void setWindowRoom(int32_t width, int32_t height);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 // The home directory of the user's passwd entry, which homeFolder() falls

@@ -1,5 +1,7 @@
 #include "platform/sdl/OggDecoder.h"
 
+#include "platform/sdl/SdlState.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ std::optional<Pcm> decodeOggVorbis(std::span<const uint8_t> bytes) {
     pcm.rate = static_cast<int32_t>(info->rate);
     pcm.samples.resize(static_cast<size_t>(total) * static_cast<size_t>(pcm.channels));
 
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = std::max(1u, decodingThreads());
     const int64_t byLength = total / (MinStretchSeconds * pcm.rate);
     const auto stretches = static_cast<unsigned>(std::clamp<int64_t>(byLength, 1, std::min(cores, MaxStretches)));
     const auto bounds = [&](unsigned k) { return total * k / stretches; };
@@ -103,7 +105,8 @@ std::optional<Pcm> decodeOggVorbis(std::span<const uint8_t> bytes) {
 
     std::vector<char> ok(stretches, 0);
     {
-        std::vector<std::jthread> workers;
+        // std::thread, joined below: the web's C++ library has no jthread.
+        std::vector<std::thread> workers;
         for (unsigned k = 1; k < stretches; ++k) {
             workers.emplace_back([&, k] {
                 Decoder own(bytes);
@@ -111,6 +114,7 @@ std::optional<Pcm> decodeOggVorbis(std::span<const uint8_t> bytes) {
             });
         }
         ok[0] = first.decode(0, bounds(1), at(0), pcm.channels);
+        for (auto& worker : workers) worker.join();
     }
     if (std::find(ok.begin(), ok.end(), 0) != ok.end()) return std::nullopt;
     return pcm;

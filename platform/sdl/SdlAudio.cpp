@@ -7,13 +7,13 @@
 // above 1.0 are passed on and the mixer clamps them at 128 (full volume).
 // Negative values count as 0 (Mix_Volume reads -1 as "only ask").
 //
-// SDL_mixer is opened at the first sound rather than linked: loading it and
-// the codec libraries it needs took milliseconds before the first frame. When
-// it cannot be opened the game plays silently, as without a device.
+// SDL_mixer is bound at the first sound (loadMixer); when it cannot be had
+// the game plays silently, as without a device.
 #include "platform/sdl/SdlState.h"
 
 #include "platform/common/MediaInfo.h"
 #include "platform/sdl/OggDecoder.h"
+#include "platform/sdl/SdlMixer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,58 +23,8 @@ namespace plat {
 namespace sdl {
 namespace {
 
-struct Mixer {
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_Quit) quit = nullptr;
-    decltype(&Mix_QuerySpec) querySpec = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
-    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
-    decltype(&Mix_Playing) playing = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_Volume) volume = nullptr;
-    decltype(&Mix_Pause) pause = nullptr;
-    decltype(&Mix_Resume) resume = nullptr;
-};
-
 // Filled by loadMixer; every call goes through it only once that succeeded.
 Mixer mix;
-
-template <typename Function>
-bool bind(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    return function != nullptr;
-}
-
-// Kept loaded to the end: chunks may be freed as late as the game's globals.
-bool loadMixer() {
-    void* library = SDL_LoadObject(sdl::mixerLibraryName());
-    if (library == nullptr) return false;
-    Mixer m;
-    const bool bound = bind(library, "Mix_OpenAudio", m.openAudio) &&
-                       bind(library, "Mix_CloseAudio", m.closeAudio) &&
-                       bind(library, "Mix_Quit", m.quit) &&
-                       bind(library, "Mix_QuerySpec", m.querySpec) &&
-                       bind(library, "Mix_AllocateChannels", m.allocateChannels) &&
-                       bind(library, "Mix_QuickLoad_RAW", m.quickLoadRaw) &&
-                       bind(library, "Mix_LoadWAV_RW", m.loadWavRw) &&
-                       bind(library, "Mix_FreeChunk", m.freeChunk) &&
-                       bind(library, "Mix_PlayChannelTimed", m.playChannelTimed) &&
-                       bind(library, "Mix_Playing", m.playing) &&
-                       bind(library, "Mix_HaltChannel", m.haltChannel) &&
-                       bind(library, "Mix_Volume", m.volume) &&
-                       bind(library, "Mix_Pause", m.pause) &&
-                       bind(library, "Mix_Resume", m.resume);
-    if (!bound) {
-        SDL_UnloadObject(library);
-        return false;
-    }
-    mix = m;
-    return true;
-}
 
 }  // namespace
 }  // namespace sdl
@@ -95,7 +45,7 @@ bool ensureAudio() {
     auto& b = backend();
     if (b.audioTried) return b.audioOpen;
     b.audioTried = true;
-    if (!loadMixer()) return false;
+    if (!loadMixer(mix)) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (mix.openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

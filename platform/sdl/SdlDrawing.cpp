@@ -133,19 +133,15 @@ void useTurn(float degrees) { backend().draw.rotation = degrees; }
 
 void drawPicture(const Picture& picture, float x, float y, int32_t frame) {
     if (backend().renderer == nullptr || frame < 0 || frame >= picture.frameCount) return;
-    SDL_Texture* texture = sdl::textureOf(picture);
-    if (texture == nullptr || picture.frameWidth <= 0 || picture.frameHeight <= 0) return;
-    const int32_t columns = picture.width / picture.frameWidth;
-    if (columns <= 0) return;
+    if (picture.frameWidth <= 0 || picture.frameHeight <= 0) return;
+    const bool cut = picture.frameWidth != picture.width || picture.frameHeight != picture.height;
+    SDL_Texture* texture = cut ? sdl::frameTextureOf(picture, frame) : sdl::textureOf(picture);
+    if (texture == nullptr) return;
     const float fw = static_cast<float>(picture.frameWidth);
     const float fh = static_cast<float>(picture.frameHeight);
-    const float left = static_cast<float>(frame % columns) * fw;
-    const float top = static_cast<float>(frame / columns) * fh;
-    const float w = static_cast<float>(picture.width);
-    const float h = static_cast<float>(picture.height);
     if (drawScaledCopy(picture, x, y)) return;
     drawQuad(picture.native, texture, picture.native->opaque, x, y, -picture.handleX, -picture.handleY, fw - picture.handleX,
-             fh - picture.handleY, left / w, top / h, (left + fw) / w, (top + fh) / h);
+             fh - picture.handleY, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void fillRect(float x, float y, float w, float h) {

@@ -1,6 +1,7 @@
 // Polled input. Mouse and keys are read from SDL's own state, which is
 // current once the event queue has been pumped; presses from the queue are
-// latched so that one too quick for the frame still reads as held. Wheel
+// latched so that one too quick for the frame still reads as held, and held
+// arrows repeat at the game's own pace. Wheel
 // steps, typed characters, the quit request and a loss of the focus are
 // gathered from the queue.
 #include "platform/sdl/SdlState.h"
@@ -26,35 +27,67 @@ void processEvents() {
     SDL_PumpEvents();
     SDL_Event event;
     std::vector<int32_t> typed;
+    bool moved = false;  // the pointer moved in this pump, before a press
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
             case SDL_QUIT: b.quitRequested = true; break;
             case SDL_KEYDOWN:
                 if (event.key.repeat == 0) b.keyTaps.press(event.key.keysym.scancode);
-                if (const auto press = keyPressOf(event.key)) b.presses.push_back(*press);
+                if (const auto press = keyPressOf(event.key)) {
+                    if (KeyRepeat::repeats(press->key)) {
+                        if (press->repeat) break;  // the game repeats these itself
+                        b.arrowRepeat.down(*press, static_cast<int32_t>(SDL_GetTicks()));
+                    }
+                    b.presses.push_back(*press);
+                }
+                break;
+            case SDL_KEYUP:
+                if (const auto press = keyPressOf(event.key)) b.arrowRepeat.up(press->key);
                 break;
             case SDL_MOUSEMOTION:
                 // The warp's own motion lands on the placed point; any other is the mouse.
                 if (b.placedPointer && *b.placedPointer != std::pair{event.motion.x, event.motion.y})
                     b.placedPointer.reset();
+                if (!b.placedPointer) moved = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN: b.buttonTaps.press(event.button.button); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (moved) b.buttonTaps.pressAfterMove(event.button.button);
+                else b.buttonTaps.press(event.button.button);
+                break;
             case SDL_MOUSEWHEEL:
                 b.wheel += b.wheelSteps.add(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
                 break;
             case SDL_TEXTINPUT: appendCodePoints(event.text.text, typed); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: noteFinger(event.tfinger); break;
             case SDL_WINDOWEVENT:
                 noteWindowEvent(event.window.event);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    event.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     b.focusLost = true;
+                    b.arrowRepeat.letGo();
+                }
                 break;
             default: notePadEvent(event); break;
         }
     }
     if (takeHangUp()) b.quitRequested = true;
     b.typed.insert(b.typed.end(), typed.begin(), typed.end());
+    for (const auto& press : b.arrowRepeat.due(static_cast<int32_t>(SDL_GetTicks()))) b.presses.push_back(press);
     takePadInput();
+}
+
+void noteFinger(const SDL_TouchFingerEvent& finger) {
+    auto& b = backend();
+    int w = 0, h = 0;
+    if (b.window != nullptr) SDL_GetWindowSize(b.window, &w, &h);
+    const float x = finger.x * static_cast<float>(w), y = finger.y * static_cast<float>(h);
+    switch (finger.type) {
+        case SDL_FINGERDOWN: b.touchTaps.down(finger.fingerId, finger.timestamp, x, y); break;
+        case SDL_FINGERMOTION: b.touchTaps.move(finger.fingerId, x, y); break;
+        default: b.touchTaps.up(finger.fingerId, finger.timestamp); break;
+    }
 }
 
 void placePointerAt(int32_t x, int32_t y) {
@@ -67,6 +100,7 @@ void placePointerAt(int32_t x, int32_t y) {
 void endInputFrame() {
     backend().keyTaps.endFrame();
     backend().buttonTaps.endFrame();
+    backend().wheel += backend().touchTaps.endFrame();
 }
 
 }  // namespace sdl

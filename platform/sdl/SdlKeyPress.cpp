@@ -24,6 +24,7 @@ int32_t virtualKeyOf(const SDL_Keysym& keysym) {
         case SDLK_n: return key::N;
         case SDLK_o: return key::O;
         case SDLK_q: return key::Q;
+        case SDLK_r: return key::R;
         case SDLK_s: return key::S;
         case SDLK_KP_PLUS: return key::KeypadAdd;
         case SDLK_KP_MINUS: return key::KeypadSubtract;

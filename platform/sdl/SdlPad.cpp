@@ -87,7 +87,6 @@ void takePadInput() {
     b.pad.advance(static_cast<int32_t>(SDL_GetTicks()), width);
     for (const auto& press : b.pad.takePresses()) b.presses.push_back(press);
     for (const int32_t c : b.pad.takeTyped()) b.typed.push_back(c);
-    b.wheel += b.pad.takeWheelSteps();
     const auto [dx, dy] = b.pad.takeGlide();
     if ((dx != 0 || dy != 0) && b.window != nullptr) {
         placePointerAt(std::clamp(pointerX() + dx, 0, std::max(0, width - 1)),

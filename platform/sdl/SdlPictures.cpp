@@ -18,6 +18,7 @@ Picture::Native::~Native() {
     // plain memory that only SDL_FreeSurface gives back.
     if (!sdl::tornDown) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
+        for (SDL_Texture* frame : frames) SDL_DestroyTexture(frame);
         if (scaled != nullptr) SDL_DestroyTexture(scaled);
     }
     if (surface != nullptr) SDL_FreeSurface(surface);
@@ -94,6 +95,39 @@ SDL_Texture* textureOf(const Picture& picture) {
     return native->texture;
 }
 
+SDL_Texture* frameTextureOf(const Picture& picture, int32_t frame) {
+    auto* native = picture.native.get();
+    if (native == nullptr || picture.frameWidth <= 0 || picture.frameHeight <= 0) return nullptr;
+    if (native->decoding.valid()) native->surface = native->decoding.get();
+    if (native->frames.empty() && native->surface != nullptr && backend().renderer != nullptr) {
+        SDL_Surface* whole = native->surface;
+        SDL_BlendMode surfaceBlend = SDL_BLENDMODE_BLEND;
+        SDL_GetSurfaceBlendMode(whole, &surfaceBlend);
+        native->opaque = surfaceBlend == SDL_BLENDMODE_NONE;
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);  // copied as it is
+        const int32_t w = picture.frameWidth * picture.detail;
+        const int32_t h = picture.frameHeight * picture.detail;
+        const int32_t columns = std::max(1, picture.width / picture.frameWidth);
+        for (int32_t f = 0; f < picture.frameCount; ++f) {
+            SDL_Rect cell{(f % columns) * w, (f / columns) * h, w, h};
+            SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, TextureFormat);
+            SDL_Texture* texture = nullptr;
+            if (part != nullptr && SDL_BlitSurface(whole, &cell, part, nullptr) == 0)
+                texture = SDL_CreateTextureFromSurface(backend().renderer, part);
+            if (part != nullptr) SDL_FreeSurface(part);
+            if (texture != nullptr) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            }
+            native->frames.push_back(texture);
+        }
+        SDL_FreeSurface(whole);
+        native->surface = nullptr;
+    }
+    return frame >= 0 && static_cast<size_t>(frame) < native->frames.size() ? native->frames[static_cast<size_t>(frame)]
+                                                                            : nullptr;
+}
+
 SDL_Texture* scaledTextureOf(const Picture& picture, float sx, float sy, int32_t w, int32_t h) {
     auto* native = picture.native.get();
     SDL_Texture* source = textureOf(picture);
@@ -167,7 +201,7 @@ PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameH
         pixels = detailed->bytes;
         picture->detail = detailed->detail;
     }
-    picture->native->decoding = std::async(std::launch::async, [storage, span = pixels, mask] {
+    picture->native->decoding = std::async(sdl::pictureDecoding(), [storage, span = pixels, mask] {
         return sdl::decodePicture(span, mask);
     });
     return picture;

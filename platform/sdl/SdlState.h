@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameSchedule.h"
+#include "platform/sdl/KeyRepeat.h"
 #include "platform/sdl/TapLatch.h"
+#include "platform/sdl/TouchTaps.h"
 #include "platform/sdl/WheelSteps.h"
 
 #include <SDL.h>
@@ -48,6 +50,8 @@ struct Backend {
     bool shown = false;
     bool fullScreen = false;
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
+    WindowRoom room;         // what windowRoom() last found
+    bool roomStale = true;   // until the next window event
     int32_t presents = 0;
     FrameSchedule schedule;
     int64_t pacingMicros = 0;  // how long the last present waited for its tick
@@ -68,8 +72,10 @@ struct Backend {
     WheelSteps wheelSteps;
     TapLatch keyTaps{TapLatch::Reads::Once};            // by SDL scancode
     TapLatch buttonTaps{TapLatch::Reads::WholeFrame};   // by SDL button number
+    TouchTaps touchTaps;
     std::deque<int32_t> typed;
     std::deque<KeyPress> presses;
+    KeyRepeat arrowRepeat;
     bool quitRequested = false;
     bool focusLost = false;  // or minimised or hidden, since the game last asked
     // Where the game put the pointer, reported until the mouse itself moves:
@@ -104,19 +110,27 @@ bool ensureVideo();
 // request (DisplayWatch.cpp).
 void watchDisplay();
 bool takeHangUp();  // a hang-up came since the last call
-// The file name SDL_mixer is loaded by at the first sound (MixerLibrary.cpp).
-const char* mixerLibraryName();
+// SDL_mixer's functions, bound at the first sound (MixerLibrary.cpp): from
+// the library opened then on a desktop, linked in for a page. False when
+// there is none; the game then plays silently.
+struct Mixer;
+bool loadMixer(Mixer& mixer);
+const char* mixerLibraryName();  // the desktop's file name of the library
 // Runs the end hooks, closes the audio and ends the process with `status`
 // without a word to the display, whose connection is gone (SdlSystem.cpp).
 [[noreturn]] void endProgramWithoutDisplay(int status);
 // Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
 void applyWindowIcon();
+// The window, frame included, centred in its display's usable area (SdlWindowRoom.cpp).
+void placeWindow();
 // Where the frame lies in the window: the whole window, or centred in full screen.
 SDL_Rect frameArea();
 // The renderer's viewport on the frame area, the black around it cleared.
 void prepareFrameArea();
 // Drains SDL's queue into the backend's input state.
 void processEvents();
+// A finger's event from the queue, for the turns of touch taps.
+void noteFinger(const SDL_TouchFingerEvent& finger);
 // Game controllers (SdlPad.cpp): started once; an event of theirs taken
 // from the queue (false for any other event); their input of this pass
 // joined to the keyboard's and the mouse's.
@@ -133,10 +147,31 @@ void endInputFrame();
 void noteWindowEvent(uint8_t event);
 // The bytes of a built-in or plain file; `storage` keeps a file's bytes alive.
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
-// QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the start-up benchmark.
+// QUILTO_TIMING=1: one line on stderr with the monotonic clock, for the
+// start-up benchmark; in a page a mark in its performance timeline.
 void timingMark(const char* event);
 // Closes the mixer (SdlAudio.cpp).
 void closeAudio();
+
+// ---- what a desktop (platform/sdl/desktop/) and a web page (platform/sdl/web/) do apart
+
+// The SDL render driver: OpenGL on a desktop, WebGL (SDL's opengles2) in a page.
+const char* renderDriver();
+// Waits until `dueMicros` on the steady clock; a page gives the browser its
+// turn meanwhile, or it would never draw nor pass on input.
+void sleepUntilMicros(int64_t dueMicros);
+// The height the game sizes its frame by: the display's, or in a page the
+// viewport's (the screen's in full screen), in device pixels.
+int32_t screenHeight();
+// Desktop full screen for the window, or back; false (with SDL's error) when
+// refused. A page asks the browser, with the canvas the screen's size.
+bool switchFullScreen(SDL_Window* window, bool on);
+// How pictures decode: on workers where there are threads, else at first use.
+std::launch pictureDecoding();
+// How many threads may decode one long sound at once.
+unsigned decodingThreads();
+// Ends the process after the end hooks ran; a page cannot end, it starts over.
+[[noreturn]] void leaveProcess();
 
 }  // namespace plat::sdl
 
@@ -144,6 +179,10 @@ struct plat::Picture::Native {
     std::future<SDL_Surface*> decoding;  // on a worker, started by loadPicture
     SDL_Surface* surface = nullptr;      // decoded, until a renderer exists
     SDL_Texture* texture = nullptr;
+    // A picture cut into frames has one texture per frame instead: filtered
+    // at a scale that is not whole, a frame of a shared texture would take
+    // in a line of its neighbour's along its edge.
+    std::vector<SDL_Texture*> frames;
     bool opaque = false;  // every pixel's alpha is 255: blending changes nothing
     // The whole picture drawn once at scale (scaledX, scaledY), to be copied
     // pixel for pixel instead of filtered again every frame.

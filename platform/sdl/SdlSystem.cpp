@@ -1,4 +1,4 @@
-// Clock, the yes/no question, the end of the program and the environment.
+// The yes/no question, the end of the program and the environment.
 #include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SdlState.h"
 
@@ -12,20 +12,6 @@
 namespace plat {
 
 using sdl::backend;
-
-int32_t clockMs() {
-    // Truncated to 32 bits: wraps after 49 days, differences stay right.
-#ifdef CLOCK_BOOTTIME
-    // SDL's ticks stand still while the machine sleeps; this clock runs on,
-    // so the game sees the gap and pauses the puzzle when it wakes.
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const auto ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1'000'000u;
-    return static_cast<int32_t>(static_cast<uint32_t>(ms));
-#else
-    return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64()));
-#endif
-}
 
 void restBriefly() { SDL_Delay(1); }
 
@@ -69,7 +55,7 @@ void endProgram() {
     IMG_Quit();
     SDL_Quit();
     sdl::tornDown = true;
-    std::exit(0);
+    sdl::leaveProcess();
 }
 
 std::string environment(std::string_view variable) {

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <thread>
 
 namespace plat {
 
@@ -20,11 +17,13 @@ Backend& backend() {
 
 bool ensureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-    // OpenGL with batching; naming a driver turns batching off unless it is asked for.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Batching on; naming a driver turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The click that brings the focus back also counts: the pause says "click".
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         backend().error = SDL_GetError();
         return false;
@@ -41,19 +40,8 @@ bool ensureVideo() {
     return true;
 }
 
-void timingMark(const char* event) {
-    static const bool enabled = [] {
-        const char* value = std::getenv("QUILTO_TIMING");
-        return value != nullptr && std::string_view(value) == "1";
-    }();
-    if (!enabled) return;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "quilto-timing %s %lld\n", event,
-                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
-}
-
 void noteWindowEvent(uint8_t event) {
+    backend().roomStale = true;
     switch (event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -125,11 +113,9 @@ bool openWindow(int32_t width, int32_t height) {
     if (b.window != nullptr) {
         // Resizing keeps the renderer, so every texture stays drawable. The
         // corner would stay put and a window placed low or right would grow
-        // past the screen's edge: centred on its display again, as at start-up.
-        const int display = std::max(0, SDL_GetWindowDisplayIndex(b.window));
+        // past the screen's edge: centred in the free room again.
         SDL_SetWindowSize(b.window, width, height);
-        SDL_SetWindowPosition(b.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        sdl::placeWindow();
         sdl::processEvents();
         sdl::prepareFrameArea();
         b.redrawsOwed = std::max(b.redrawsOwed, 3);
@@ -150,6 +136,7 @@ bool openWindow(int32_t width, int32_t height) {
     }
     if (b.window == nullptr) return false;
     sdl::applyWindowIcon();
+    sdl::placeWindow();
     // The OpenGL renderer would make the window anew for OpenGL, which failed.
     b.renderer = withOpenGl ? SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (b.renderer == nullptr) {
@@ -177,7 +164,7 @@ bool useFullScreen(bool on) {
     auto& b = backend();
     if (b.window == nullptr) return false;
     if (on == b.fullScreen) return true;
-    if (SDL_SetWindowFullscreen(b.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (!sdl::switchFullScreen(b.window, on)) {
         b.error = SDL_GetError();
         return false;
     }
@@ -210,7 +197,7 @@ void presentFrame() {
     };
     const int64_t asked = since(Clock::now());
     const int64_t due = b.schedule.due(asked);
-    std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(due)));
+    sdl::sleepUntilMicros(due);
     b.pacingMicros = std::max<int64_t>(0, since(Clock::now()) - asked);
     // An equal frame is left on the screen: no render, no swap, same pacing.
     if (b.renderer != nullptr && (b.drawEveryFrame || b.redrawsOwed > 0 || !(b.frame == b.onScreen))) {
@@ -244,13 +231,6 @@ void presentFrame() {
     sdl::processEvents();
 }
 
-int32_t displayHeight() {
-    if (!sdl::ensureVideo()) return 0;
-    auto& b = backend();
-    const int display = b.window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(b.window)) : 0;
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-    return mode.h;
-}
+int32_t displayHeight() { return sdl::ensureVideo() ? sdl::screenHeight() : 0; }
 
 }  // namespace plat

@@ -36,7 +36,18 @@ public:
                 return;
             }
         }
-        latches_.push_back({input, through});
+        latches_.push_back({input, through, 0});
+    }
+
+    // A press that came with the pointer's move to where it was pressed (a
+    // finger landing, a touch screen's tap): the game sees the pointer there
+    // unpressed for one frame first, as if it had hovered, and then pressed
+    // for a frame even if it is already up again. Without the frame of hover
+    // a button would take it for a drag come in from outside.
+    void pressAfterMove(uint32_t input) {
+        const uint64_t hover = queried_ ? frame_ + 1 : frame_;
+        std::erase_if(latches_, [&](const Latch& l) { return l.input == input; });
+        latches_.push_back({input, hover + 1, hover + 1});
     }
 
     // What a query of `input` reports when its real state is `down`.
@@ -45,6 +56,7 @@ public:
         const auto latch = std::find_if(latches_.begin(), latches_.end(),
                                         [&](const Latch& l) { return l.input == input; });
         if (latch == latches_.end()) return down;
+        if (frame_ < latch->from) return false;
         if (reads_ == Reads::Once) latches_.erase(latch);
         return true;
     }
@@ -60,6 +72,7 @@ private:
     struct Latch {
         uint32_t input;
         uint64_t through;  // the last frame in which it reads as held
+        uint64_t from;     // before this frame it reads as up, whatever the real state
     };
 
     Reads reads_;

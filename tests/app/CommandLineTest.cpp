@@ -89,6 +89,8 @@ TEST(CommandLineTest, GermanHelpIsTheGameOriginalText) {
               "  +, -            größeres, kleineres Fenster (nicht während eines Rätsels)\n"
               "  Strg+N          Neuanfang auf Stufe 1 (nicht während eines Rätsels)\n"
               "  Strg+Q          beenden\n"
+              "  Leertaste       das Teil unter dem Zeiger drehen, oder das gehaltene\n"
+              "  Umschalt+Leertaste, R  das Teil andersherum drehen\n"
               "\n"
               "Die Einstellungen stehen in " + std::string(SettingsShown) + ".\n");
 }
@@ -124,9 +126,10 @@ TEST(CommandLineTest, EveryLanguagesHelpFitsAndListsTheKeys) {
             EXPECT_LT(columns, 80) << code << ": " << line;
             for (const char* key : {"  F1 ", "  M, S ", "  P, ", "  F11, Alt+", "  +, - "})
                 if (line.starts_with(key)) ++keyLines;
+            if (line.starts_with("  ") && line.find(", R  ") != std::string::npos) ++keyLines;
             start = end + 1;
         }
-        EXPECT_EQ(keyLines, 5) << code << ":\n" << help;
+        EXPECT_EQ(keyLines, 6) << code << ":\n" << help;
         if (code != "en") {
             EXPECT_EQ(help.find("Keys in the game"), std::string::npos) << code;
         }

@@ -230,3 +230,33 @@ TEST_F(IniFileTest, OnlyThePlayersOwnLinksToThePlayersOwnFilesAreSavedThrough) {
                 EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
 }
+
+TEST_F(IniFileTest, AChangeIsWrittenAtTheNextFrameAndOnlyAChange) {
+    writeBytes(ini_file_name, {1, 1, 1, 4, 3});
+    ReadIniFile();
+    // Nothing changed: the file is not touched (a removed one stays removed).
+    std::filesystem::remove(ini_file_name);
+    KeepSettingsSaved();
+    EXPECT_FALSE(std::filesystem::exists(ini_file_name));
+
+    MusicOn = 0;
+    KeepSettingsSaved();
+    EXPECT_EQ(*plat::readFile(ini_file_name), (std::vector<uint8_t>{0, 1, 1, 4, 3}));
+    BrickTotalCount = 5;
+    KeepSettingsSaved();
+    EXPECT_EQ(*plat::readFile(ini_file_name), (std::vector<uint8_t>{0, 1, 1, 5, 3}));
+
+    // Written once per change, not again every frame.
+    std::filesystem::remove(ini_file_name);
+    KeepSettingsSaved();
+    EXPECT_FALSE(std::filesystem::exists(ini_file_name));
+}
+
+TEST_F(IniFileTest, WithoutAFileOnlyAChangeWritesOneBeforeTheEnd) {
+    ReadIniFile();
+    KeepSettingsSaved();
+    EXPECT_FALSE(std::filesystem::exists(ini_file_name));
+    SoundOn = 0;
+    KeepSettingsSaved();
+    EXPECT_EQ(*plat::readFile(ini_file_name), (std::vector<uint8_t>{1, 0, 1, 2, 7}));
+}

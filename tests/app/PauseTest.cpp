@@ -53,6 +53,12 @@ protected:
         return f;
     }
 
+    // A frame in which `press` goes down.
+    int32_t frameWithPress(plat::KeyPress press) {
+        hl::input().presses.push_back(press);
+        return frame({Away});
+    }
+
     // Every frame from `first` to the latest shows the cover and the same bar,
     // and nothing of the puzzle.
     void expectCovered(int32_t first, float bar) {
@@ -245,6 +251,66 @@ TEST_F(PauseTest, AFocusLostBeforeThePuzzleStartedAndTheTimeBeforeItAreNotItsCon
     frames(5, {Away});
     EXPECT_EQ(Pause->Activ, 0);
     EXPECT_EQ(picturesIn(hl::framesPresented() - 1, "brick"), 4);
+}
+
+TEST_F(PauseTest, TheShortcutsWorkWhilePausedAndThePauseGoesOn) {
+    const plat::KeyPress m{plat::key::M}, s{plat::key::S}, f1{plat::key::F1}, ctrlQ{plat::key::Q, false, false, true};
+    hl::setEnvironment("TMPDIR", home.string());
+    const int32_t first = frameWithKey(plat::key::P);
+    ASSERT_EQ(Pause->Activ, 1);
+    const float held = TimeLen;
+
+    frameWithPress(m);
+    EXPECT_EQ(MusicOn, 0);
+    frameWithPress(m);
+    EXPECT_EQ(MusicOn, 1);
+    EXPECT_TRUE(hl::playbackHeld(MusicChannel)) << "music switched on waits for the pause to end";
+    frameWithPress(s);
+    EXPECT_EQ(SoundOn, 0);
+    frameWithPress(f1);
+    EXPECT_EQ(hl::documentsOpened().size(), 1u);
+    hl::answerYesNo({false});
+    frameWithPress(ctrlQ);
+    frameWithPress(ctrlQ);  // asked again: "No" left it paused, not deaf
+    EXPECT_EQ(hl::questionsAsked().size(), 2u);
+
+    hl::advanceClock(3000);
+    frames(3, {Away});
+    EXPECT_EQ(Pause->Activ, 1);
+    expectCovered(first, -928.0f * held);
+    frameWithKey(plat::key::P);
+    EXPECT_EQ(Pause->Activ, 0);
+    EXPECT_FALSE(hl::playbackHeld(MusicChannel));
+}
+
+TEST_F(PauseTest, ABoxAskedForInPlayOpensOverTheCoveredFieldAndThePuzzleStaysPaused) {
+    struct Case {
+        const char* name;
+        plat::KeyPress press;
+        std::function<size_t()> boxes;
+    };
+    const Case cases[] = {
+        {"the quit question", {plat::key::Q, false, false, true}, [] { return hl::questionsAsked().size(); }},
+        {"help without a browser", {plat::key::F1}, [] { return hl::noticesShown().size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hl::setEnvironment("TMPDIR", home.string());
+        hl::openDocumentsAs(plat::OpenResult::NoOpener);
+        frames(3, {Away});
+        ASSERT_EQ(Pause->Activ, 0);
+        const float before = TimeLen;
+        frameWithPress(c.press);
+        EXPECT_EQ(c.boxes(), 1u);
+        const int32_t cover = hl::framesPresented() - 1;  // the box came after it
+        EXPECT_EQ(Pause->Activ, 1);
+        hl::advanceClock(5000);
+        frames(3, {Away});
+        expectCovered(cover, -928.0f * TimeLen);
+        EXPECT_LE(TimeLen - before, 0.001f) << "the clock ran while the box was open";
+        EXPECT_TRUE(hl::playbackHeld(MusicChannel));
+    }
 }
 
 }  // namespace

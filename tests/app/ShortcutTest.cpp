@@ -207,4 +207,64 @@ TEST_F(ShortcutTest, TheSolutionsBackButtonFollowsASizeChange) {
     EXPECT_EQ(buttonX, 217.0f * 0.5f);
 }
 
+TEST_F(ShortcutTest, TheKeysGoAlongTheTitlesBarAndEnterChoosesAsAClickDoes) {
+    using plat::KeyPress;
+    const KeyPress tab{plat::key::Tab}, backTab{plat::key::Tab, false, true}, right{plat::key::Right},
+        left{plat::key::Left};
+    struct Case {
+        const char* name;
+        std::vector<KeyPress> keys;
+        int32_t icon;
+    };
+    const Case cases[] = {
+        {"Tab onto the first", {tab}, 0},
+        {"Tab twice", {tab, tab}, 1},
+        {"Tab, then Right and Left", {tab, right, right, left}, 1},
+        {"three Tabs", {tab, tab, tab}, 2},
+        {"Shift+Tab from none: the last but one after a second", {backTab, backTab}, 4},
+        {"Left round past the first", {tab, left, left}, 4},
+        {"Tab four times", {tab, tab, tab, tab}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Seen clicked = afterClick(1, c.icon);
+        SetUp();
+        start(1);
+        GameDriver run;
+        reach(run, Screen::Title);
+        for (const KeyPress& k : c.keys) press(run, k);
+        int32_t magnified = -1;
+        run.check([&] { magnified = HiddenMacDock->Imitat->MemoSelectedFrame; });
+        press(run, {plat::key::Enter});
+        Seen after;
+        Screen still = Screen::StartUp;
+        run.check([&] {
+            after = seen();
+            still = run.screen();
+        }).closeWindow();
+        ASSERT_TRUE(run.run());
+        EXPECT_EQ(magnified, c.icon) << "the bar magnifies the icon the keys are on";
+        EXPECT_EQ(after, clicked);
+        EXPECT_EQ(still, Screen::Title) << "Enter chose the icon and started no puzzle";
+    }
+}
+
+TEST_F(ShortcutTest, AKeyThatFlipsAnIconShowsTheBarAWhileOnTheTitle) {
+    start(1);
+    GameDriver run;
+    reach(run, Screen::Title);
+    float hidden = -1.0f, shown = -1.0f, later = -1.0f, afterHelp = -1.0f;
+    run.waitFrames(400).check([&] { hidden = HiddenMacDock->Value; });
+    press(run, {plat::key::M});
+    run.waitFrames(80).check([&] { shown = HiddenMacDock->Value; });
+    run.waitFrames(400).check([&] { later = HiddenMacDock->Value; });
+    press(run, {plat::key::F1});  // opens the manual; no icon changes
+    run.waitFrames(80).check([&] { afterHelp = HiddenMacDock->Value; }).closeWindow();
+    ASSERT_TRUE(run.run());
+    EXPECT_EQ(hidden, 0.0f) << "the start-up bar went away";
+    EXPECT_EQ(shown, 1.0f) << "M brought the bar with the music icon's new state";
+    EXPECT_EQ(later, 0.0f) << "and it went away again";
+    EXPECT_EQ(afterHelp, 0.0f);
+}
+
 }  // namespace

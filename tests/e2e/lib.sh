@@ -105,6 +105,24 @@ wait_exit() {
     GAME_PID=
 }
 
+# The ids of the windows titled Quilto other than the game's own (WID): its
+# boxes. xdotool cannot match their UTF-8 title; xwininfo lists it.
+other_windows() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
+}
+
+# Waits up to 5 s for a box of the game; sets BOX. $1 says what asked for it.
+wait_box() {
+    BOX=
+    for _ in $(seq 50); do
+        BOX=$(other_windows | head -n1)
+        [ -n "$BOX" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
+        sleep 0.1
+    done
+    fail "no box within 5 s after $1"
+}
+
 # The window's close button, as a window manager would press it.
 close_window() { "$XCLOSE" "$WID" || fail "xclose could not send WM_DELETE_WINDOW"; }
 

@@ -5,9 +5,10 @@
 # piece or target cell, and the bar's pixels stay the same for 5 s; the focus
 # back alone changes nothing; a click -> the same puzzle as before, the bar
 # moving again. Then the process is stopped for 3 s (SIGSTOP) and continued:
-# the pause shows and the 3 s are not counted. Last the keys P and Pause and
-# a minimised window, and a close while paused. At scale 1 (1920x1080) the
-# field is 960x960 at the window's corner, the bar's slot 20x928 at (974, 14).
+# the pause shows and the 3 s are not counted. Last the keys P and Pause, a
+# minimised window, one click that also brings the focus back, and a close.
+# At scale 1 (1920x1080) the field is 960x960 at the window's corner, the
+# bar's slot 20x928 at (974, 14).
 # With PAUSE_SHOTS_DIR set, the screenshots are kept there.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/Pause.jpg
@@ -30,37 +31,12 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
 
-shot() {
-    xwd -silent -id "$WID" | convert xwd:- "png:$WORK/$1.png" || fail "no screenshot $1"
-    if [ -n "${PAUSE_SHOTS_DIR:-}" ]; then mkdir -p "$PAUSE_SHOTS_DIR" && cp "$WORK/$1.png" "$PAUSE_SHOTS_DIR/"; fi
-}
+source "$(dirname "$0")/pause_screen.sh"
 # RMSE (0..1) of two screenshots inside a box WxH+X+Y.
 rmse() {
     convert "$WORK/$2.png" -crop "$1" +repage "$WORK/crop-a.png"
     convert "$WORK/$3.png" -crop "$1" +repage "$WORK/crop-b.png"
     compare -metric RMSE "$WORK/crop-a.png" "$WORK/crop-b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
-}
-# Pixels of screenshot $1 inside box $2 whose chroma (max - min of R, G, B)
-# exceeds 40 %: the piece colours and the bar; the marble is nearly grey.
-vivid() {
-    convert "$WORK/$1.png" -crop "$2" +repage -colorspace HCL -channel G -separate +channel \
-        -threshold 40% -format '%[fx:round(mean*w*h)]' info:
-}
-# Vivid pixels of screenshot $1 in the field outside the pause picture's box
-# (its glow is blue).
-vivid_outside_picture() {
-    convert "$WORK/$1.png" -crop 960x960+0+0 +repage -fill black -draw 'rectangle 160,360 799,599' \
-        -colorspace HCL -channel G -separate +channel -threshold 40% -format '%[fx:round(mean*w*h)]' info:
-}
-# Pixels of the field of screenshot $1 that differ by more than 20 % from
-# the field as the pause should show it: the background at double scale with
-# the pause picture over it, keyed on black.
-convert "$SOURCE_DIR/assets/Images/Background-504x480.jpg" -filter Triangle -resize 200% \
-    \( "$SOURCE_DIR/assets/Images/Pause.jpg" -alpha set -fuzz 0 -transparent black \) \
-    -geometry +160+360 -compose over -composite -crop 960x960+0+0 +repage "$WORK/expected.png"
-unlike_pause() {
-    convert "$WORK/$1.png" -crop 960x960+0+0 +repage "$WORK/field.png"
-    compare -metric AE -fuzz 20% "$WORK/field.png" "$WORK/expected.png" null: 2>&1 | sed 's/ .*//'
 }
 # The bar's height in pixels: its vivid pixels in one column of the slot.
 bar_height() { vivid "$1" 1x928+984+14; }
@@ -70,15 +46,6 @@ now_ms() { date +%s%3N; }
 most_growth() { echo $(( $1 * 928 / 15000 + 4 )); }
 FIELD=960x960+0+0
 BAR=20x928+974+14
-
-expect_paused() {
-    local v u
-    v=$(vivid_outside_picture "$1")
-    u=$(unlike_pause "$1")
-    echo "$1: $v vivid pixels around the pause picture, $u pixels unlike the pause screen"
-    [ "$v" -lt 50 ] || fail "$1: piece colours in the field while paused ($v pixels)"
-    [ "$u" -lt 200 ] || fail "$1: the field is not the pause screen ($u pixels differ)"
-}
 
 xlogo -geometry 120x120+0+0 2>/dev/null &
 OTHER_PID=$!
@@ -159,12 +126,6 @@ echo "bar: $h0 px before SIGSTOP, $h1 px after $stopped ms stopped and SIGCONT"
 
 # The keys: P resumes; minimised and shown again, it is paused; Pause
 # resumes, P pauses.
-expect_playing() {
-    local u
-    u=$(unlike_pause "$1")
-    echo "$1: $u pixels unlike the pause screen"
-    [ "$u" -gt 5000 ] || fail "$1: still paused"
-}
 key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 key p
 sleep 0.5
@@ -184,6 +145,15 @@ key p
 sleep 0.5
 shot paused-by-p
 expect_paused paused-by-p
+
+# One click on the game's window resumes, also the one that brings the focus back.
+xdotool windowactivate --sync "$OTHER" 2>/dev/null || xdotool windowactivate "$OTHER"
+sleep 0.7
+xdotool mousemove --window "$WID" 60 60 click 1
+sleep 0.5
+shot clicked-back
+expect_playing clicked-back
+[ "$(xdotool getwindowfocus)" = "$WID" ] || fail "the click did not bring the focus back"
 
 close_window
 wait_exit 10

@@ -1,16 +1,11 @@
 #!/bin/bash
 # The quit question that Escape on the title asks, held or tapped quickly.
-# "Nein" or closing it plays on and "Ja" ends the game. SIGTERM or SIGINT
+# "Nein" or closing it plays on and "Ja" ends the game; Tab and the arrows
+# move the focus from "Ja" to "Nein", which Return then chooses. SIGTERM or SIGINT
 # while it is shown ends the game the orderly way (status 0, settings
 # written); SIGKILL of the game leaves neither the question's own process nor
 # its window behind.
 source "$(dirname "$0")/lib.sh"
-
-# The ids of the windows titled Quilto other than the game's own. xdotool
-# cannot match the question's UTF-8 title; xwininfo lists it.
-other_windows() {
-    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quilto".*/\1/p' | grep -vx "$(printf '0x%x' "$WID")"
-}
 
 gone() {  # a pid that no longer runs (a zombie left to an init that does not reap counts as gone)
     local stat
@@ -37,14 +32,7 @@ ask_quit() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
     if [ "${1:-}" = quick ]; then xdotool key --delay 0 Escape
     else xdotool keydown Escape; sleep 0.15; xdotool keyup Escape; fi
-    BOX=
-    for _ in $(seq 50); do
-        BOX=$(other_windows | head -n1)
-        [ -n "$BOX" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of asking"
-        sleep 0.1
-    done
-    [ -n "$BOX" ] || fail "no quit question within 5 s after Escape"
+    wait_box Escape
     BOX_PID=$(pgrep -P "$GAME_PID" | head -n1)
 }
 
@@ -60,6 +48,25 @@ for no in Escape close; do  # "Nein", or the question's close button: the game p
     sleep 1
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after answering with $no"
     [ -z "$(other_windows)" ] || fail "the question is still shown after answering with $no"
+done
+# The focus starts on "Ja", which Return chooses; Tab or an arrow moves it,
+# shown on the box, and Return then chooses "Nein".
+box_shot() { xwd -silent -id "$BOX" | convert xwd:- "png:$WORK/$1.png" || fail "no picture of the question"; }
+for move in Tab Right Left; do
+    ask_quit
+    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
+    sleep 0.3
+    box_shot box-before
+    xdotool key "$move"
+    sleep 0.3
+    box_shot box-moved
+    e=$(compare -metric AE "$WORK/box-before.png" "$WORK/box-moved.png" null: 2>&1 | sed 's/ .*//')
+    echo "$move on the question: $e pixels changed"
+    [ "$e" -gt 50 ] || fail "$move shows no move of the focus on the question"
+    xdotool key Return
+    sleep 1
+    kill -0 "$GAME_PID" 2>/dev/null || fail "Return after $move chose Ja"
+    [ -z "$(other_windows)" ] || fail "the question is still shown after $move and Return"
 done
 # Signals are the game's own again once the question is gone.
 kill -TERM "$GAME_PID"

@@ -21,17 +21,16 @@ TEST(PadTranslatorTest, EachButtonIsItsKey) {
         PadButton button;
         std::vector<KeyPress> presses;
         std::vector<int32_t> typed;
-        int32_t wheel;
     };
     const Case cases[] = {
-        {PadButton::A, {{key::Enter}}, {}, 0},
-        {PadButton::B, {{key::Escape}}, {}, 0},
-        {PadButton::X, {{key::Space}}, {' '}, 0},  // the typed space is what turns
-        {PadButton::Y, {}, {}, -1},                  // a wheel step down: the other way round
-        {PadButton::Back, {{key::F1}}, {}, 0},
-        {PadButton::Start, {{19}}, {}, 0},
-        {PadButton::LeftShoulder, {{key::Tab, false, true}}, {}, 0},
-        {PadButton::RightShoulder, {{key::Tab}}, {}, 0},
+        {PadButton::A, {{key::Enter}}, {}},
+        {PadButton::B, {{key::Escape}}, {}},
+        {PadButton::X, {{key::Space}}, {' '}},  // the typed space is what turns
+        {PadButton::Y, {{key::R}}, {}},         // the other way round
+        {PadButton::Back, {{key::F1}}, {}},
+        {PadButton::Start, {{19}}, {}},
+        {PadButton::LeftShoulder, {{key::Tab, false, true}}, {}},
+        {PadButton::RightShoulder, {{key::Tab}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.button));
@@ -41,8 +40,7 @@ TEST(PadTranslatorTest, EachButtonIsItsKey) {
         pad.press(c.button);  // a second down without an up is no second press
         EXPECT_EQ(pad.takePresses(), c.presses);
         EXPECT_EQ(pad.takeTyped(), c.typed);
-        EXPECT_EQ(pad.takeWheelSteps(), c.wheel);
-        if (!c.presses.empty()) {
+        {
             EXPECT_TRUE(pad.holds(c.presses[0].key));
             EXPECT_TRUE(pad.holds(c.presses[0].key)) << "held while down";
             pad.release(c.button);

@@ -89,3 +89,51 @@ TEST(TapLatch, APressNobodyAskedAboutIsGoneAfterItsFrame) {
         EXPECT_FALSE(latch.held(Return, Up));
     }
 }
+
+// A finger lands on a button: the move and the press come in one pump. The
+// game first sees the pointer there unpressed (the button starts hovering),
+// then pressed for a frame even though the finger is up again, then released.
+TEST(TapLatch, APressThatCameWithTheMoveReadsUpForAFrameThenHeld) {
+    struct Case {
+        const char* what;
+        bool queriedBefore;  // the frame had read its input before the pump
+        bool fingerDown;     // the real state while the game looks
+        std::vector<bool> frames;
+    };
+    const Case cases[] = {
+        {"tap between frames", false, Up, {Up, Down, Up}},
+        {"tap after the frame's read", true, Up, {Up, Up, Down, Up}},
+        {"finger kept down", false, Down, {Up, Down, Down}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TapLatch buttons(TapLatch::Reads::WholeFrame);
+        if (c.queriedBefore) {
+            EXPECT_FALSE(buttons.held(Left, Up));
+        }
+        buttons.pressAfterMove(Left);
+        for (size_t frame = 0; frame < c.frames.size(); ++frame) {
+            const bool down = c.fingerDown;
+            for (int query = 0; query < 2; ++query)
+                EXPECT_EQ(buttons.held(Left, down), c.frames[frame]) << "frame " << frame << " query " << query;
+            buttons.endFrame();
+        }
+    }
+}
+
+// Two taps in the same place: the second comes without a move and is seen
+// in its own frame, like a click.
+TEST(TapLatch, ASecondTapInTheSamePlaceIsAPlainPress) {
+    TapLatch buttons(TapLatch::Reads::WholeFrame);
+    buttons.pressAfterMove(Left);
+    EXPECT_FALSE(buttons.held(Left, Up));
+    buttons.endFrame();
+    EXPECT_TRUE(buttons.held(Left, Up));
+    buttons.endFrame();
+    EXPECT_FALSE(buttons.held(Left, Up));
+    buttons.endFrame();
+    buttons.press(Left);
+    EXPECT_TRUE(buttons.held(Left, Up));
+    buttons.endFrame();
+    EXPECT_FALSE(buttons.held(Left, Up));
+}

@@ -43,12 +43,17 @@ CONTROLS = [
                      "with a sound.")),
     (msg("man page", "<b>Mouse wheel</b> or <b>Space</b>"),
      msg("man page", "Turn the piece under the mouse a quarter turn about the square under the mouse.")),
+    (msg("man page", "<b>Shift+Space</b> or <b>R</b>"),
+     msg("man page", "Turn the piece the other way (clockwise). From the keyboard a piece you hold turns too,\n"
+                     "about the square under the pointer.")),
     (msg("man page", "<b>Escape</b>"),
      msg("man page", "During a puzzle: give up and see the solution. On the title screen: ask whether to\n"
                      "quit.")),
     (msg("man page", "<b>Icon bar</b>"),
      msg("man page", "Move the mouse to the bottom of the title screen: start again at level 1, music on\n"
                      "or off, sounds on or off, window size, the manual, quit.")),
+    (msg("man page", "<b>Tab</b>, arrow keys, <b>Enter</b> on the title screen"),
+     msg("man page", "Go along the icon bar and choose an icon.")),
     (msg("man page", "<b>P</b> or <b>Pause</b>"),
      msg("man page", "Pause the puzzle: the clock stops, a picture covers the field and the music waits. A\n"
                      "puzzle also pauses by itself when its window loses the focus or is minimised, and after\n"

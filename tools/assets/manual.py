@@ -65,6 +65,9 @@ CONTROLS = [
                    "quarter turn about the square under the pointer. Wheel up and the space bar turn it\n"
                    "anticlockwise, wheel down clockwise. Each turn of the wheel counts once; let the mouse\n"
                    "rest for a moment before the next. The space bar turns the piece at every press.")),
+    (msg("manual", "Turn the other way"),
+     msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd> or <kbd>R</kbd> turns the piece clockwise. From the keyboard a\n"
+                   "piece you hold turns too, about the square under the pointer.")),
     (msg("manual", "Impossible move"),
      msg("manual", "A drop or turn that would take the piece off the field or onto another piece is\n"
                    "refused with a short sound, and the piece stays where it was.")),
@@ -93,6 +96,8 @@ KEY_ROWS = [
                    "the pointer smoothly")),
     (msg("manual", "<kbd>Space</kbd>"), msg("controller", "X (Y turns the other way)"),
      msg("manual", "Turn the piece under the pointer")),
+    (msg("manual", "<kbd>Shift</kbd>+<kbd>Space</kbd>, <kbd>R</kbd>"), msg("controller", "Y"),
+     msg("manual", "Turn the piece the other way, clockwise")),
     (msg("manual", "<kbd>Esc</kbd>"), msg("controller", "B"),
      msg("manual", "Give up and see the solution; on the title screen, ask whether to quit")),
     (msg("manual", "<kbd>P</kbd>, <kbd>Pause</kbd>"), msg("controller", "Start"), msg("manual", "Pause the puzzle")),
@@ -126,6 +131,9 @@ ICONS_H = msg("manual", "The icon bar and the settings")
 ICONS = msg("manual", "On the title screen, move the mouse to the bottom edge of the window and an icon bar\n"
                       "slides up. The icons under the mouse grow, and the one you point at shows its caption.\n"
                       "Click an icon (press and release the button over it) to use it.")
+ICONS_KEYS = msg("manual", "From the keyboard, <kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd> and the arrow keys go along the bar\n"
+                           "and <kbd>Enter</kbd> chooses the icon. A key that changes an icon, such as <kbd>M</kbd>,\n"
+                           "shows the bar for a moment.")
 ICON_COLUMNS = [msg("manual", "Icon"), msg("manual", "Name"), msg("manual", "What it does")]
 # (frames of the icon sheet, what the icon does)
 ICON_ROWS = [
@@ -187,6 +195,10 @@ SETTINGS_OPTIONS = msg("manual", "The options are kept in the same file, one lin
                                  "<code>language=system</code> or a language code such as <code>de</code>,\n"
                                  "<code>en</code> or <code>pt_BR</code>. A value the game cannot read counts as the\n"
                                  "default; lines it does not know stay as they are.")
+# Translators: the same as the text before it, for Windows, where the file has no variable to move it.
+SETTINGS_FULL_SCREEN_WINDOWS = msg("manual", "Whether you left the game in full screen is kept in a file of its own,\n"
+                                             "<code>%APPDATA%\\quilto\\settings.conf</code>. The next game starts in full\n"
+                                             "screen if the last one ended there.")
 NOTE = msg("manual", "This manual is built into the game. “%(help)s” saves it as <code>%(file)s</code>\n"
                      "in a temporary folder and opens it from there.")
 AUTHOR_H = msg("manual", "Author and licence")
@@ -341,6 +353,7 @@ PAGE = """<!DOCTYPE html>
 
 <h2>%(icons_h)s</h2>
 <p>%(icons)s</p>
+<p>%(icons_keys)s</p>
 <table class="icons">
 %(icon_columns)s
 %(icon_rows)s
@@ -355,8 +368,10 @@ PAGE = """<!DOCTYPE html>
 </ul>
 
 <h2>%(settings_h)s</h2>
-<p>%(settings)s</p>
-<p>%(settings_full_screen)s</p>
+<p data-system="posix">%(settings)s</p>
+<p data-system="posix">%(settings_full_screen)s</p>
+<p data-system="windows">%(settings_windows)s</p>
+<p data-system="windows">%(settings_full_screen_windows)s</p>
 <p>%(settings_options)s</p>
 <p class="note">%(note)s</p>
 
@@ -403,12 +418,20 @@ def build(lang):
                    ("pause_does", PAUSE_DOES), ("pause_ends", PAUSE_ENDS),
                    ("full_screen", FULL_SCREEN), ("settings_full_screen", SETTINGS_FULL_SCREEN),
                    ("solution_h", SOLUTION_H),
-                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("sizes", SIZES),
+                   ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("icons_keys", ICONS_KEYS), ("sizes", SIZES),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
                    ("options_h", OPTIONS_H), ("options", OPTIONS), ("settings_options", SETTINGS_OPTIONS),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
         page[key] = lang(m, **values) if "%(" in m.text else lang(m)
+    page["settings_full_screen_windows"] = lang(SETTINGS_FULL_SCREEN_WINDOWS)
+    # The game keeps the paragraphs of the system it runs on when it saves the
+    # manual. The settings file's place is the one thing Windows changes in
+    # that text, and every translation names it as it stands.
+    posix_file, windows_file = "<code>$HOME/.Quilto.ini</code>", "<code>%USERPROFILE%\\.Quilto.ini</code>"
+    if page["settings"].count(posix_file) != 1:
+        raise SystemExit("manual: the %s settings text must name %s once" % (lang.code, posix_file))
+    page["settings_windows"] = page["settings"].replace(posix_file, windows_file)
     with open(os.path.join(ASSETS, file_name(lang)), "w", encoding="utf-8", newline="\n") as f:
         f.write(PAGE % page)
 

@@ -83,6 +83,7 @@ int main() {
         {SDL_CONTROLLER_BUTTON_A, {plat::key::Enter}, "A is Enter"},
         {SDL_CONTROLLER_BUTTON_B, {plat::key::Escape}, "B is Escape"},
         {SDL_CONTROLLER_BUTTON_X, {plat::key::Space}, "X is Space"},
+        {SDL_CONTROLLER_BUTTON_Y, {plat::key::R}, "Y is R, the turn the other way"},
         {SDL_CONTROLLER_BUTTON_BACK, {plat::key::F1}, "Back is F1"},
         {SDL_CONTROLLER_BUTTON_START, {19}, "Start is Pause"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {plat::key::Tab, false, true}, "the left shoulder is Shift+Tab"},
@@ -97,14 +98,6 @@ int main() {
         check(within([&] { return !plat::keyHeld(c.press.key); }), "  and up again");
     }
     check(plat::nextTypedChar() == ' ', "X types the space that turns a piece");
-    const int32_t wheel = plat::wheelPosition();
-    button(stick, SDL_CONTROLLER_BUTTON_Y, true);
-    check(within([&] {
-              (void)plat::keyHeld(0);
-              return plat::wheelPosition() == wheel - 1;
-          }),
-          "Y is a wheel step down");
-    button(stick, SDL_CONTROLLER_BUTTON_Y, false);
 
     // In a puzzle the stick steps by cells, as the arrows.
     plat::useStick(plat::StickUse::Cells);
@@ -115,12 +108,21 @@ int main() {
     press = awaitPress();
     check(press && press->key == plat::key::Right && press->repeat, "  repeated while held");
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
-    button(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-    SDL_Delay(30);
-    drainPresses();
-    button(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
-    check(within([&] { return !plat::keyHeld(plat::key::Up) && !plat::keyHeld(plat::key::Right); }),
-          "the pad's up comes up again, and the stick's right");
+    check(within([&] { return !plat::keyHeld(plat::key::Right); }), "  and up again when the stick is back");
+    const Case pads[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {plat::key::Up}, "the pad's up is Up"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {plat::key::Down}, "the pad's down is Down"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {plat::key::Left}, "the pad's left is Left"},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {plat::key::Right}, "the pad's right is Right"},
+    };
+    for (const auto& c : pads) {
+        drainPresses();
+        button(stick, c.button, true);
+        press = awaitPress();
+        check(press && *press == c.press, c.what);
+        button(stick, c.button, false);
+        check(within([&] { return !plat::keyHeld(c.press.key); }), "  and up again");
+    }
 
     // On the title it glides the pointer.
     plat::useStick(plat::StickUse::Glide);
@@ -152,6 +154,22 @@ int main() {
 
     stick = plugIn();
     check(stick != nullptr, "plugged in again");
+    // Gone without SDL letting its buttons up first, as a controller may go
+    // on some systems: what it held must come up all the same.
+    if (stick != nullptr) {
+        button(stick, SDL_CONTROLLER_BUTTON_A, true);
+        check(within([&] { return plat::keyHeld(plat::key::Enter); }), "A held");
+        SDL_Event gone{};
+        gone.type = SDL_CONTROLLERDEVICEREMOVED;
+        gone.cdevice.which = SDL_JoystickInstanceID(stick);
+        SDL_PushEvent(&gone);
+        check(within([&] { return !plat::keyHeld(plat::key::Enter); }), "  and up when the controller is reported gone");
+        SDL_JoystickClose(stick);
+        SDL_JoystickDetachVirtual(0);
+        (void)plat::keyHeld(0);
+        stick = plugIn();
+        check(stick != nullptr, "plugged in once more");
+    }
     drainPresses();
     if (stick != nullptr) button(stick, SDL_CONTROLLER_BUTTON_A, true);
     press = awaitPress();

@@ -3,6 +3,10 @@
 #include "platform/sdl/SdlBoxData.h"
 
 #include "platform/sdl/SdlState.h"
+#include "platform/sdl/posix/XModalBox.h"
+
+#include <SDL_syswm.h>
+#include <sys/wait.h>
 
 #include <pthread.h>
 #include <sys/mman.h>
@@ -13,6 +17,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -131,6 +136,51 @@ private:
     std::array<struct sigaction, Signals.size()> saved_{};
 };
 
+// The box of our own on X11, shown from a child as SDL shows its own (the
+// child sets the locale; the game's own must stay). 0 when shown, with
+// `chosen` the button or -1; 1 when the child could show none (SDL's may);
+// -1 when the child failed or was ended.
+int showOwnBox(std::string_view title, std::string_view text, std::span<const BoxButton> buttons, int& chosen) {
+    unsigned long parent = 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (backend().window != nullptr && SDL_GetWindowWMInfo(backend().window, &info) == SDL_TRUE &&
+        info.subsystem == SDL_SYSWM_X11)
+        parent = info.info.x11.window;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return 1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::optional<int> answer = showXModalBox(title, text, buttons, parent);
+        const std::array<int, 2> out{answer ? 0 : -1, answer.value_or(-1)};
+        const bool written = write(pipeEnds[1], out.data(), sizeof out) == static_cast<ssize_t>(sizeof out);
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::array<int, 2> in{-1, -1};
+    ssize_t got = -1;
+    if (child > 0) {
+        do {
+            got = read(pipeEnds[0], in.data(), sizeof in);
+        } while (got < 0 && errno == EINTR);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(pipeEnds[0]);
+    if (child < 0) return 1;
+    if (got != static_cast<ssize_t>(sizeof in)) return -1;
+    if (in[0] != 0) return 1;
+    chosen = in[1];
+    return 0;
+}
+
+bool onX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "x11";
+}
+
 }  // namespace
 
 bool inBoxChild() { return boxChild; }
@@ -150,7 +200,9 @@ BoxAnswer showModalBox(BoxKind kind, std::string_view title, std::string_view te
         {
             const SignalsCloseBox guard;
             showingBox = true;
-            shown = SDL_ShowMessageBox(data.box(), &chosen);
+            shown = onX11() ? showOwnBox(title, text, buttons, chosen) : 1;
+            // Where no box of our own could be shown, SDL's.
+            if (shown == 1) shown = SDL_ShowMessageBox(data.box(), &chosen);
             showingBox = false;
             shared->child.store(0);  // reaped by now: its number may be reused
         }

@@ -1,0 +1,80 @@
+// A page's clock, pacing, viewport and end. The game's loops run as they
+// are (built with asyncify): each present hands the browser its turn.
+#include "platform/sdl/SdlState.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace plat {
+
+// A page cannot tell a sleeping machine from a hidden tab; SDL's ticks serve.
+int32_t clockMs() { return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64())); }
+
+namespace sdl {
+
+namespace {
+
+// In device pixels, so that a dense screen gets the frame (and the pictures)
+// of a display that many pixels high. A page narrower than the frame (a
+// phone held upright) counts as only as high as its width allows: the frame
+// is 21 cells wide and 20 high.
+EM_JS(int, pageHeight, (int fullScreen), {
+    const css = fullScreen ? screen.height : Math.min(window.innerHeight, window.innerWidth * 20 / 21);
+    return Math.floor(css * (window.devicePixelRatio || 1));
+});
+
+EM_JS(void, markTime, (const char* event), { performance.mark("quilto-" + UTF8ToString(event)); });
+
+// The screen's size in device pixels at *width, *height; false where the
+// browser has no full screen for pages.
+EM_JS(bool, askFullScreen, (bool on, int32_t* width, int32_t* height), {
+    return QuiltoPage.fullScreen(on, width, height);
+});
+
+EM_JS(void, startPageAgain, (), { QuiltoPage.startAgain(); });
+
+}  // namespace
+
+const char* renderDriver() { return "opengles2"; }
+
+// Always: a mark in the page's performance timeline costs nothing, and the
+// browser test reads the bytes fetched before the first frame by it.
+void timingMark(const char* event) { markTime(event); }
+
+void sleepUntilMicros(int64_t dueMicros) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    // Always yields, even when the tick is already due.
+    emscripten_sleep(static_cast<unsigned>(std::max<int64_t>(0, (dueMicros - now) / 1000)));
+}
+
+int32_t screenHeight() { return pageHeight(backend().fullScreen ? 1 : 0); }
+
+bool switchFullScreen(SDL_Window* window, bool on) {
+    int32_t width = 0, height = 0;
+    if (!askFullScreen(on, &width, &height)) {
+        SDL_SetError("the browser offers no full screen");
+        return false;
+    }
+    // The frame is centred on the black of a canvas as large as the screen;
+    // back in the window the game sizes the canvas to the frame again.
+    if (on) SDL_SetWindowSize(window, width, height);
+    return true;
+}
+
+std::launch pictureDecoding() { return std::launch::deferred; }
+
+unsigned decodingThreads() { return 1; }
+
+// The settings are in the browser's storage by now; quitting shows the title
+// again instead of a dead page.
+void leaveProcess() {
+    startPageAgain();
+    for (;;) emscripten_sleep(1000);
+}
+
+}  // namespace sdl
+}  // namespace plat
