@@ -221,8 +221,9 @@ TEST_F(ShortcutTest, TheKeysGoAlongTheTitlesBarAndEnterChoosesAsAClickDoes) {
         {"Tab twice", {tab, tab}, 1},
         {"Tab, then Right and Left", {tab, right, right, left}, 1},
         {"three Tabs", {tab, tab, tab}, 2},
-        {"Shift+Tab from none: the last but one after a second", {backTab, backTab}, 4},
-        {"Left round past the first", {tab, left, left}, 4},
+        // Help, third from the right end of the seven (options last, quit before it).
+        {"Shift+Tab from none: the last, then two back", {backTab, backTab, backTab}, 4},
+        {"Left round past the first", {tab, left, left, left}, 4},
         {"Tab four times", {tab, tab, tab, tab}, 3},
     };
     for (const auto& c : cases) {
