@@ -65,11 +65,13 @@ std::optional<std::string> askGsettings() {
     return answer;
 }
 
-// With HOME set but not absolute (empty, say) GLib would make its cache
-// folders below the current directory: the game leaves gsettings alone then.
+// GLib takes HOME as it stands (even empty), else the passwd entry's home;
+// without an absolute one it would make its cache folders below the current
+// directory, so the game leaves gsettings alone then.
 bool homeUsable() {
     const char* home = std::getenv("HOME");
-    return home == nullptr || home[0] == '/';
+    const std::string folder = home != nullptr ? std::string(home) : homeFolder();
+    return folder.starts_with('/');
 }
 
 }  // namespace
