@@ -59,6 +59,7 @@ plat::PictureRef Background;
 plat::PictureRef TimeTrack;
 plat::PictureRef BrickImage;
 plat::PictureRef EmptyBrickImage;
+plat::PictureRef BrickMarksImage;
 plat::PictureRef PausePicture;
 
 plat::SoundRef MusicSound;
@@ -113,7 +114,8 @@ void resetGlobals() {
     Bflyidx = 0;
     Pause = TPause::build();
     for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage,
-                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &PausePicture}) {
+                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &BrickMarksImage,
+                          &PausePicture}) {
         picture->reset();
     }
     for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound,

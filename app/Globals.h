@@ -87,6 +87,7 @@ extern plat::PictureRef Background;
 extern plat::PictureRef TimeTrack;
 extern plat::PictureRef BrickImage;
 extern plat::PictureRef EmptyBrickImage;
+extern plat::PictureRef BrickMarksImage;  // the tile with a mark, a frame per colour row
 extern plat::PictureRef PausePicture;  // covers the field while paused
 
 // ---- sounds

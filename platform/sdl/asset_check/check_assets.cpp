@@ -47,6 +47,7 @@ const Picture kPictures[] = {
     {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true},
     {"Images/Brick-2.png", 48, 48, 48, 48, 1, true},
     {"Images/Empty.png", 48, 48, 48, 48, 1, true},
+    {"Images/BrickMarks.png", 480, 48, 48, 48, 10, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true},  // the window icon
     {"Images/OptionFrame.png", 920, 76, 920, 76, 1, true},
     {"Images/OptionArrows.png", 96, 64, 48, 64, 2, true},
