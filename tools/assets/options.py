@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
+from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba, squeeze_png
 
 msg = texts.msg
 
@@ -128,7 +128,26 @@ def make_texts(lang, german, d):
         sheet[i * D_H:(i + 1) * D_H] = np.dstack([col, col, col, alpha])
     if d == 1:
         fitcheck.note(lang.code if lang else "all", name, "dosis_xb", strings, size, reference, inks, (CELL_W, CELL_H), 4)
-    save_png_rgba(sheet, os.path.join(folder(d), name), d)
+    save_grey_sheet(sheet, os.path.join(folder(d), name), d)
+
+
+# The text sheets are one grey and an alpha, so a palette of 16 greys by 16 alphas holds them
+# within 12 of 255 over any background (43-51 dB), at 40 % of the bytes of a full grey-alpha PNG:
+# the sheets of eight languages at two details would otherwise grow the program by 2.3 MB.
+GREY_LEVELS = 16
+
+
+def save_grey_sheet(rgba, path, detail):
+    n = GREY_LEVELS
+    grey = np.clip(np.rint(rgba[:, :, 0] * (n - 1)), 0, n - 1).astype(np.uint8)
+    alpha = np.clip(np.rint(rgba[:, :, 3] * (n - 1)), 0, n - 1).astype(np.uint8)
+    grey[alpha == 0] = 0
+    levels = [round(i * 255 / (n - 1)) for i in range(n)]
+    palette = [v for g in levels for _ in range(n) for v in (g, g, g)]
+    picture = Image.fromarray(grey * n + alpha, "P")
+    picture.putpalette(palette)
+    picture.save(path, "PNG", transparency=bytes(levels * n), optimize=True)
+    squeeze_png(path, detail)
 
 
 def make_heading(lang, german, d):
