@@ -1,7 +1,7 @@
-// One pass of a screen loop, the same on every screen: the input snapshot and
-// the full-screen keys; the screen's own drawing, presenting and reactions;
-// then the colour back to white, the music kept going, a changed setting
-// saved and the close request followed.
+// One pass of a screen loop, the same on every screen: the input snapshot,
+// the full-screen keys and a changed display height; the screen's own
+// drawing, presenting and reactions; then the colour back to white, the
+// music kept going, a changed setting saved and the close request followed.
 #pragma once
 
 #include <functional>

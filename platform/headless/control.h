@@ -127,6 +127,7 @@ int32_t playbackPosition(Channel channel);
 bool playbackHeld(Channel channel);
 
 // ---- system
+// Once the game has asked, a new height reads as displayHeightChanged().
 void setDisplayHeight(int32_t pixels);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);

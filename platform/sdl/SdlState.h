@@ -50,6 +50,7 @@ struct Backend {
     bool shown = false;
     bool fullScreen = false;
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
+    int32_t heightGiven = -1;  // by displayHeight, last
     int32_t presents = 0;
     FrameSchedule schedule;
     int64_t pacingMicros = 0;  // how long the last present waited for its tick
@@ -159,6 +160,9 @@ void sleepUntilMicros(int64_t dueMicros);
 // The height the game sizes its frame by: the display's, or in a page the
 // viewport's (the screen's in full screen), in device pixels.
 int32_t screenHeight();
+// Whether screenHeight now differs from `given`; a desktop's display is read
+// only when the game asks, a page's viewport is followed.
+bool screenHeightChanged(int32_t given);
 // Desktop full screen for the window, or back; false (with SDL's error) when
 // refused. A page asks the browser, with the canvas the screen's size.
 bool switchFullScreen(SDL_Window* window, bool on);

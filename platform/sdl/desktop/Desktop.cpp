@@ -54,6 +54,8 @@ int32_t screenHeight() {
     return mode.h;
 }
 
+bool screenHeightChanged(int32_t) { return false; }
+
 bool switchFullScreen(SDL_Window* window, bool on) {
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
