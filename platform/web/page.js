@@ -179,7 +179,7 @@ var QuiltoPage = (function () {
   }
 
   function fullScreenSettled(on) {
-    return !document.documentElement.requestFullscreen || !!document.fullscreenElement === on;
+    return !document.documentElement.requestFullscreen || !!document.fullscreenElement === !!on;
   }
 
   // Quitting shows the title again once the settings are stored.
