@@ -4,15 +4,16 @@
 Plays the web edition in Debian's headless Chromium, served from SITE_DIR on
 the loopback interface: the title appears; a click starts a puzzle and the
 sound; a piece is dragged and turned; the puzzle is solved and the level
-rises; a page resized or zoomed during the puzzle resizes the game, which
-plays on; the game's full-screen key asks the browser, and the game follows
+rises; the game's full-screen key asks the browser, and the game follows
 the browser out of it; help opens the manual in a new tab; the quit
 question shows as a dialog in the page, with the buttons in the browser's
 language (German here), and quitting shows the title again; a setting stays
 after a reload; with a finger (emulated touch), two taps at the bottom
 reach the icon bar, a tap starts a puzzle, a drag moves a piece, a tap turns
-it and a long press turns it the other way; and the console shows no error. Every wait gives up after a bounded time. Prints the bytes
-the page fetched before its first frame and in all. With SHOTS_DIR, keeps
+it and a long press turns it the other way; a page resized or zoomed during
+that puzzle resizes the game, which plays on; and the console shows no
+error. Every wait gives up after a bounded time. Prints the bytes the page
+fetched before its first frame and in all. With SHOTS_DIR, keeps
 screenshots of the page at a desktop size and at a phone's.
 """
 import functools
@@ -492,8 +493,6 @@ def main():
 
     drag_some_piece(mouse_drag)
     turn_some_piece()
-    resize_during_play()
-    take_console()
     solve(shape)
     wait_for('the level to rise in the stored settings', lambda: (stored_settings() or [0] * 5)[3] == 3, 30)
     wait_for('the title after the puzzle', lambda: shows_title(frame()[0]), 30)
@@ -586,6 +585,10 @@ def main():
     # A tap turns a piece one way, a long press the other.
     short, long = tap_turn(0.05), tap_turn(0.8)
     check(short + long == 4, 'a tap and a long press turned the same way')
+    take_console()
+
+    # Late in this puzzle, where its time no longer matters.
+    resize_during_play()
     take_console()
 
     if SHOTS:
