@@ -10,6 +10,7 @@ bool FrameStep(const std::function<FrameEnd()>& content) {
     Action->update();
     FollowFullScreenKeys();
     FollowDisplayHeight();
+    FollowWindowRoom();
     const FrameEnd end = content();
     if (end.leave) return false;
     plat::useColour(255, 255, 255);

@@ -9,6 +9,8 @@
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 
+#include <algorithm>
+
 void Rescale(float s, int32_t cell) {
     StartButton.reset();
     HiddenMacDock.reset();
@@ -24,7 +26,29 @@ void Rescale(float s, int32_t cell) {
     plat::useMaskColour(255, 0, 255);
 }
 
-void Rescale(float s) { Rescale(s, static_cast<int32_t>(48.0f * s)); }
+int32_t WindowCell(float s) {
+    const int32_t cell = static_cast<int32_t>(48.0f * s);
+    const plat::WindowRoom room = plat::windowRoom();
+    if (room.width <= 0 || room.height <= 0) return cell;
+    // The window is 21 cells wide (the field and the time bar) and 20 high.
+    const int32_t fits = std::min(room.width / (cell_count + 1), room.height / cell_count);
+    return fits > 0 && fits < cell ? fits : cell;
+}
+
+void Rescale(float s) {
+    const int32_t cell = WindowCell(s);
+    Rescale(cell == static_cast<int32_t>(48.0f * s) ? s : static_cast<float>(cell) / 48.0f, cell);
+}
+
+void FollowWindowRoom() {
+    // Only a change of the room refits: a window sized by other means (a
+    // refused full screen, a test's own set-up) is left as it is.
+    const plat::WindowRoom room = plat::windowRoom();
+    const bool changed = room.width != SeenWindowRoom.width || room.height != SeenWindowRoom.height;
+    SeenWindowRoom = room;
+    if (!changed || FullScreen == 1 || WindowScale <= 0.0f || WindowCell(WindowScale) == cell_size) return;
+    Rescale(WindowScale);
+}
 
 int32_t FullScreenCell() { return plat::displayHeight() / cell_count; }
 
@@ -36,7 +60,6 @@ void EnterFullScreen() {
         plat::useFullScreen(false);
         return;
     }
-    WindowScale = GlobalScale;
     FullScreen = 1;
     FullScreenWanted = 1;
     // A whole number of pixels per cell, so the field's grid stays exact.
@@ -67,6 +90,9 @@ void FollowDisplayHeight() {
         if (cell > 0 && cell != cell_size) Rescale(static_cast<float>(cell) / 48.0f, cell);
         return;
     }
+    // The window's own scale, which the room may fit smaller.
     const float s = ScaleForDesktop(height, BigSize);
-    if (s != GlobalScale) Rescale(s);
+    if (s == WindowScale) return;
+    WindowScale = s;
+    Rescale(s);
 }

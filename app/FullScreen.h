@@ -7,8 +7,15 @@
 // `cell`: the icon bar, the start button, the window (or the full-screen
 // frame) and the drawing state. The puzzle stays.
 void Rescale(float s, int32_t cell);
-// Rescale at s with its own cell size, Int(48 · s).
+// The window at scale s: its own cell size, Int(48 · s), where the window
+// fits the room the desktop leaves; else the largest whole cell that fits,
+// at the scale of that cell.
 void Rescale(float s);
+// The cell of a window at scale s, as Rescale(s) takes it.
+int32_t WindowCell(float s);
+// The window made anew when the room changed so that it no longer fits, or
+// fits a bigger cell again (its frame became known, a panel came or went).
+void FollowWindowRoom();
 // The largest whole cell that fits the display the window is on, 0 when none does.
 int32_t FullScreenCell();
 // Desktop full screen at FullScreenCell(), or back to the window as it was;

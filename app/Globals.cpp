@@ -10,6 +10,9 @@ uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
 
+uint8_t PieceMarks = 0;
+uint8_t PieceColours = 0;
+
 Language GameLanguage = Language::build("de");
 
 uint8_t The_very_beginning = 1;
@@ -26,6 +29,7 @@ int32_t screen_size = 0;
 uint8_t FullScreen = 0;
 uint8_t FullScreenWanted = 0;
 float WindowScale = 0.0f;
+plat::WindowRoom SeenWindowRoom;
 int32_t PictureSetInForce = 1;
 
 std::vector<std::shared_ptr<TBricks>> Bricks;
@@ -50,6 +54,7 @@ plat::PictureRef Background;
 plat::PictureRef TimeTrack;
 plat::PictureRef BrickImage;
 plat::PictureRef EmptyBrickImage;
+plat::PictureRef BrickMarksImage;
 plat::PictureRef PausePicture;
 
 plat::SoundRef MusicSound;
@@ -72,6 +77,8 @@ void resetGlobals() {
     BigSize = 1;
     BrickTotalCount = 2;
     BflyNr = 0;
+    PieceMarks = 0;
+    PieceColours = 0;
     GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;
@@ -85,6 +92,7 @@ void resetGlobals() {
     FullScreen = 0;
     FullScreenWanted = 0;
     WindowScale = 0.0f;
+    SeenWindowRoom = {};
     PictureSetInForce = 1;
     Bricks.clear();
     TestPointList.reset();
@@ -96,7 +104,8 @@ void resetGlobals() {
     Bflyidx = 0;
     Pause = TPause::build();
     for (auto* picture : {&QuiltoTitle, &LevelTitles, &LevelTitlesGlow, &StarShowerImage,
-                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &PausePicture}) {
+                          &Background, &TimeTrack, &BrickImage, &EmptyBrickImage, &BrickMarksImage,
+                          &PausePicture}) {
         picture->reset();
     }
     for (auto* sound : {&MusicSound, &StarShowerSound, &WonSound, &WrongMovementSound,

@@ -28,6 +28,10 @@ extern int32_t BrickTotalCount;
 inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
 
+// ---- the player's options (kept in settings.conf beside FullScreenWanted)
+extern uint8_t PieceMarks;     // 0 off, 1 every cell carries its colour row's mark
+extern uint8_t PieceColours;   // 0 the game's table, 1 the set for colour-blind eyes
+
 // ---- the language of the player's texts, chosen once at start-up
 extern Language GameLanguage;
 
@@ -46,8 +50,11 @@ extern const int32_t cell_count;
 extern int32_t screen_size;
 extern uint8_t FullScreen;        // 1 while the frame fills the display
 extern uint8_t FullScreenWanted;  // the choice kept in the config file of our own
+// The window's scale as the size table gives it, before it is fitted to the
+// room the desktop leaves; given back on leaving full screen.
 extern float WindowScale;
-extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail         // the window's scale, given back on leaving full screen
+extern plat::WindowRoom SeenWindowRoom;  // the room the window was last fitted to
+extern int32_t PictureSetInForce;  // 1 plain, 2 twice the detail
 
 // ---- puzzle
 extern std::vector<std::shared_ptr<TBricks>> Bricks;
@@ -74,6 +81,7 @@ extern plat::PictureRef Background;
 extern plat::PictureRef TimeTrack;
 extern plat::PictureRef BrickImage;
 extern plat::PictureRef EmptyBrickImage;
+extern plat::PictureRef BrickMarksImage;  // the tile with a mark, a frame per colour row
 extern plat::PictureRef PausePicture;  // covers the field while paused
 
 // ---- sounds

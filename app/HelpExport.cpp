@@ -1,6 +1,7 @@
 #include "app/HelpExport.h"
 
 #include "app/Edition.h"
+#include "app/ManualText.h"
 #include "platform/platform.h"
 
 #include <random>
@@ -108,12 +109,15 @@ void ExportHelp(const UniqueSuffix& suffix) {
     // folder that could not be written may hold anything another user put there.
     std::string written;
     if (const auto document = plat::builtinFile(std::string(plat::BuiltinPrefix) + name)) {
+        const std::string text = ManualForSystem(
+            {reinterpret_cast<const char*>(document->data()), document->size()}, plat::systemFamily());
+        const std::span<const uint8_t> bytes{reinterpret_cast<const uint8_t*>(text.data()), text.size()};
         // Keeps ".html" so that the copy opens as a web page should the rename fail.
         const std::string stem = name.substr(0, name.rfind('.'));
         for (const std::string& dir : candidateFolders()) {
             if (!acceptsNewFiles(dir, suffix)) continue;
             removeEarlierCopies(dir, stem);
-            const std::string copy = createUnique(dir + stem + "-", ".html", *document, suffix);
+            const std::string copy = createUnique(dir + stem + "-", ".html", bytes, suffix);
             if (copy.empty()) continue;  // full, or every name taken: the next folder
             written = plat::renameFile(copy, dir + name) ? dir + name : copy;
             break;

@@ -43,9 +43,11 @@ void changeWindowSize() {
         LeaveFullScreen();
         return;
     }
-    const float s = BigSize == 1 ? GlobalScale - 0.25f : GlobalScale + 0.25f;
+    // From the table's scale, not the drawn one: a window fitted to a small
+    // room would otherwise drift from the table with each change.
+    WindowScale = BigSize == 1 ? WindowScale - 0.25f : WindowScale + 0.25f;
     BigSize = BigSize == 1 ? 0 : 1;
-    Rescale(s);
+    Rescale(WindowScale);
 }
 
 void help() { ExportHelp(); }

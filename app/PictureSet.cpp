@@ -24,6 +24,7 @@ void LoadFramePictures() {
 void LoadPiecePictures() {
     BrickImage = plat::loadPicture("incbin::Images/Brick-2.png");
     EmptyBrickImage = plat::loadPicture("incbin::Images/Empty.png");
+    BrickMarksImage = plat::loadPicture("incbin::Images/BrickMarks.png", 48, 48, 10);
 }
 
 void UsePictureSetFor(float s) {

@@ -28,13 +28,12 @@ std::pair<int32_t, int32_t> copyPixel(const TBricks& piece, int32_t k) {
 }
 
 void drawDragPreview(const TBricks& piece) {
-    plat::useColour(static_cast<uint8_t>(piece.RGB[0]), static_cast<uint8_t>(piece.RGB[1]),
-                    static_cast<uint8_t>(piece.RGB[2]));
+    const auto colour = piece.shownColour();
+    plat::useColour(static_cast<uint8_t>(colour[0]), static_cast<uint8_t>(colour[1]), static_cast<uint8_t>(colour[2]));
     TestPointList = LandingCells(piece);
-    if (!BrickImage) return;
     for (int32_t k = 0; k < piece.PointList->Count; ++k) {
         const auto [px, py] = copyPixel(piece, k);
-        plat::drawPicture(*BrickImage, static_cast<float>(px), static_cast<float>(py));
+        piece.drawTile(static_cast<float>(px), static_cast<float>(py));
     }
 }
 

@@ -60,7 +60,9 @@ void QuiltoMain() {
     const int32_t desktop = plat::displayHeight();
     GlobalScale = ScaleForDesktop(desktop, BigSize);
     WindowScale = GlobalScale;
-    cell_size = static_cast<int32_t>(48.0f * GlobalScale);
+    SeenWindowRoom = plat::windowRoom();
+    cell_size = WindowCell(GlobalScale);
+    if (cell_size != static_cast<int32_t>(48.0f * GlobalScale)) GlobalScale = static_cast<float>(cell_size) / 48.0f;
     // Full screen as last time: the frame at the largest whole cell of the display.
     const bool full = FullScreenWanted == 1 && desktop / cell_count > 0;
     if (full) {

@@ -81,6 +81,13 @@ int32_t displayHeight();
 // a page resized, zoomed or moved to a screen of another density. A desktop
 // window keeps the size it was given, so there it stays false.
 bool displayHeightChanged();
+struct WindowRoom {
+    int32_t width = 0, height = 0;
+};
+// The largest inside a window may have so that it, frame included, lies in
+// the usable area of its display (without task bars and panels); the frame
+// counts once the system tells it. 0 x 0 when the system says nothing.
+WindowRoom windowRoom();
 
 // ---------------------------------------------------------------- drawing state
 
@@ -225,12 +232,16 @@ std::string environment(std::string_view variable);  // empty when unset
 // Lets the standard output and error reach the console the program was
 // started from when it has none of its own (a Windows program without a
 // console window); where they reach it already, or go to a file or a pipe,
-// they are left alone.
+// they are left alone. A Windows console shows the UTF-8 written to it until
+// the program ends, when its own code page comes back.
 void useStartingConsole();
 // Called first thing: a write to a standard output or error nobody reads any
 // more (`quilto 2>&1 | true`) then fails, as any write error, instead of
 // ending the program; the libraries' own messages go there too.
 void ignoreClosedOutput();
+// The kind of system the game runs on, for texts that name its places.
+enum class SystemFamily : uint8_t { Posix, Windows };
+SystemFamily systemFamily();
 // The folder of the five-byte settings file. On POSIX systems the user's home:
 // HOME when set and not empty, else the home directory of the user's passwd
 // entry; on Windows the user's profile folder. Empty when there is none.

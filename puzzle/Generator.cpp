@@ -72,6 +72,7 @@ bool growShape(int32_t limit, const std::vector<int32_t>& perm) {
         }
         const int32_t size = plat::randomInt(Brickminimalcount, Brickmaximalcount);
         Bricks[static_cast<size_t>(i)] = TBricks::build(start[0], start[1], size, colour);
+        Bricks[static_cast<size_t>(i)]->ColourRow = perm[static_cast<size_t>(i)];
         if (Bloody_whole != 0) return false;
     }
     const auto box = TBricks::AllPointList->getBorderPoints();

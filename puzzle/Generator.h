@@ -2,15 +2,11 @@
 // one compact target shape, scatters them around it, sets the time limit.
 #pragma once
 
+#include "puzzle/ColourSets.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// Colour rows handed out through a permutation, so no two pieces share one.
-inline constexpr std::array<std::array<int32_t, 3>, 10> BrickColours{{
-    {200, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255},
-    {255, 0, 255}, {255, 128, 0}, {128, 0, 255}, {255, 128, 128}, {160, 160, 255},
-}};
 
 // Returns 0 once Bricks, the shared lists, Won, ToLate and TotalLen hold a
 // new puzzle. Retries until the shape fits the level's box, has no hole and

@@ -19,6 +19,7 @@ public:
     std::shared_ptr<TPointList> Candidats;      // own growth frontier, used only by build
     int32_t Count = 0;
     std::array<int32_t, 3> RGB{};
+    int32_t ColourRow = -1;  // its row of the colour tables; -1: RGB of its own, no mark
     uint8_t Activ_Sensor = 0;  // 0 idle, 1 under the mouse, 2 dragged, 3 released
     int32_t Dis_to_0_x = 0;    // mouse minus pixel of cell 0 at pick-up
     int32_t Dis_to_0_y = 0;
@@ -36,9 +37,14 @@ public:
     static std::shared_ptr<TBricks> build(int32_t x, int32_t y, int32_t count, std::span<const int32_t> rgb);
 
     // Draws the piece and handles picking up, turning and dropping for this
-    // frame; returns Activ_Sensor. Leaves the drawing colour at RGB.
+    // frame; returns Activ_Sensor. Leaves the drawing colour at shownColour().
     uint8_t draw();
 
+    // Its row's colour in the set in force (RGB without a row).
+    std::array<int32_t, 3> shownColour() const;
+    // One of its cells at pixel (x, y) in the colour in force: the plain
+    // tile, or with marks on the tile carrying its row's mark.
+    void drawTile(float x, float y) const;
     // Turns the piece under the pointer, which must be pointed at (state 1),
     // about the cell under the pointer: as the space bar does, either way.
     void turnPointed(int32_t direction);

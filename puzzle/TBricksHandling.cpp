@@ -1,6 +1,7 @@
 // Per-frame handling of a piece: picking up, turning, dropping.
 #include "app/Globals.h"
 #include "input/TAction.h"
+#include "puzzle/ColourSets.h"
 #include "puzzle/TBricks.h"
 #include "puzzle/WinControl.h"
 
@@ -37,12 +38,23 @@ int32_t TBricks::cellUnderMouse() const {
     return -1;
 }
 
+std::array<int32_t, 3> TBricks::shownColour() const {
+    return ColourRow < 0 ? RGB : RowColour(ColourRow, PieceColours);
+}
+
+void TBricks::drawTile(float x, float y) const {
+    if (PieceMarks == 1 && ColourRow >= 0 && BrickMarksImage) {
+        plat::drawPicture(*BrickMarksImage, x, y, ColourRow);
+    } else if (BrickImage) {
+        plat::drawPicture(*BrickImage, x, y, 0);
+    }
+}
+
 void TBricks::drawCells(float alphaPerCell) const {
-    if (!BrickImage) return;
     for (int32_t i = 0; i < PointList->Count; ++i) {
         if (alphaPerCell != 1.0f) plat::useOpacity(alphaPerCell);
-        plat::drawPicture(*BrickImage, static_cast<float>(PointList->Array_x[static_cast<size_t>(i)] * cell_size),
-                          static_cast<float>(PointList->Array_y[static_cast<size_t>(i)] * cell_size), 0);
+        drawTile(static_cast<float>(PointList->Array_x[static_cast<size_t>(i)] * cell_size),
+                 static_cast<float>(PointList->Array_y[static_cast<size_t>(i)] * cell_size));
         if (alphaPerCell != 1.0f) plat::useOpacity(1.0f);
     }
 }
@@ -93,7 +105,8 @@ void TBricks::turnHeld(int32_t direction, const std::shared_ptr<TPointList>& lan
 }
 
 uint8_t TBricks::draw() {
-    plat::useColour(static_cast<uint8_t>(RGB[0]), static_cast<uint8_t>(RGB[1]), static_cast<uint8_t>(RGB[2]));
+    const auto colour = shownColour();
+    plat::useColour(static_cast<uint8_t>(colour[0]), static_cast<uint8_t>(colour[1]), static_cast<uint8_t>(colour[2]));
     switch (Activ_Sensor) {
     case 0:
         drawCells(1.0f);

@@ -54,6 +54,7 @@ struct Machine {
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
     std::optional<int32_t> heightGiven;  // by displayHeight, last
+    WindowRoom windowRoom;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
     std::vector<std::string> documents;
@@ -155,6 +156,7 @@ bool playbackHeld(Channel channel) {
 }
 
 void setDisplayHeight(int32_t pixels) { machine().displayHeight = pixels; }
+void setWindowRoom(int32_t width, int32_t height) { machine().windowRoom = {width, height}; }
 void setEnvironment(const std::string& variable, const std::string& value) {
     machine().environment[variable] = value;
 }
@@ -263,6 +265,7 @@ int32_t displayHeight() {
 bool displayHeightChanged() {
     return machine().heightGiven && *machine().heightGiven != machine().displayHeight;
 }
+WindowRoom windowRoom() { return machine().windowRoom; }
 
 // ---------------------------------------------------------------- drawing state
 

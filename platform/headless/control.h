@@ -129,6 +129,8 @@ bool playbackHeld(Channel channel);
 // ---- system
 // Once the game has asked, a new height reads as displayHeightChanged().
 void setDisplayHeight(int32_t pixels);
+// What windowRoom() gives: 0 x 0 (the system says nothing) until set.
+void setWindowRoom(int32_t width, int32_t height);
 void setEnvironment(const std::string& variable, const std::string& value);
 void unsetEnvironment(const std::string& variable);
 // The home directory of the user's passwd entry, which homeFolder() falls

@@ -51,6 +51,8 @@ struct Backend {
     bool fullScreen = false;
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
     int32_t heightGiven = -1;  // by displayHeight, last
+    WindowRoom room;         // what windowRoom() last found
+    bool roomStale = true;   // until the next window event
     int32_t presents = 0;
     FrameSchedule schedule;
     int64_t pacingMicros = 0;  // how long the last present waited for its tick
@@ -120,6 +122,8 @@ const char* mixerLibraryName();  // the desktop's file name of the library
 [[noreturn]] void endProgramWithoutDisplay(int status);
 // Gives the open window the icon picture, if one was named (SdlWindowIcon.cpp).
 void applyWindowIcon();
+// The window, frame included, centred in its display's usable area (SdlWindowRoom.cpp).
+void placeWindow();
 // Where the frame lies in the window: the whole window, or centred in full screen.
 SDL_Rect frameArea();
 // The renderer's viewport on the frame area, the black around it cleared.
@@ -160,6 +164,9 @@ void sleepUntilMicros(int64_t dueMicros);
 // The height the game sizes its frame by: the display's, or in a page the
 // viewport's (the screen's in full screen), in device pixels.
 int32_t screenHeight();
+// Whether the window must fit the display's usable area (windowRoom): a
+// desktop's must; a page's canvas follows the viewport and is scaled to fit.
+bool roomOfDisplay();
 // Whether screenHeight now differs from `given`; a desktop's display is read
 // only when the game asks, a page's viewport is followed.
 bool screenHeightChanged(int32_t given);

@@ -41,6 +41,7 @@ bool ensureVideo() {
 }
 
 void noteWindowEvent(uint8_t event) {
+    backend().roomStale = true;
     switch (event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -112,11 +113,9 @@ bool openWindow(int32_t width, int32_t height) {
     if (b.window != nullptr) {
         // Resizing keeps the renderer, so every texture stays drawable. The
         // corner would stay put and a window placed low or right would grow
-        // past the screen's edge: centred on its display again, as at start-up.
-        const int display = std::max(0, SDL_GetWindowDisplayIndex(b.window));
+        // past the screen's edge: centred in the free room again.
         SDL_SetWindowSize(b.window, width, height);
-        SDL_SetWindowPosition(b.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        sdl::placeWindow();
         sdl::processEvents();
         sdl::prepareFrameArea();
         b.redrawsOwed = std::max(b.redrawsOwed, 3);
@@ -137,6 +136,7 @@ bool openWindow(int32_t width, int32_t height) {
     }
     if (b.window == nullptr) return false;
     sdl::applyWindowIcon();
+    sdl::placeWindow();
     // The OpenGL renderer would make the window anew for OpenGL, which failed.
     b.renderer = withOpenGl ? SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (b.renderer == nullptr) {

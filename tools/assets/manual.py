@@ -164,6 +164,10 @@ SETTINGS_FULL_SCREEN = msg("manual", "Whether you left the game in full screen i
                                      "<code>$XDG_CONFIG_HOME/quilto/settings.conf</code>, which is\n"
                                      "<code>~/.config/quilto/settings.conf</code> when that variable is not set. The\n"
                                      "next game starts in full screen if the last one ended there.")
+# Translators: the same as the text before it, for Windows, where the file has no variable to move it.
+SETTINGS_FULL_SCREEN_WINDOWS = msg("manual", "Whether you left the game in full screen is kept in a file of its own,\n"
+                                             "<code>%APPDATA%\\quilto\\settings.conf</code>. The next game starts in full\n"
+                                             "screen if the last one ended there.")
 NOTE = msg("manual", "This manual is built into the game. “%(help)s” saves it as <code>%(file)s</code>\n"
                      "in a temporary folder and opens it from there.")
 AUTHOR_H = msg("manual", "Author and licence")
@@ -327,8 +331,10 @@ PAGE = """<!DOCTYPE html>
 <p>%(full_screen)s</p>
 
 <h2>%(settings_h)s</h2>
-<p>%(settings)s</p>
-<p>%(settings_full_screen)s</p>
+<p data-system="posix">%(settings)s</p>
+<p data-system="posix">%(settings_full_screen)s</p>
+<p data-system="windows">%(settings_windows)s</p>
+<p data-system="windows">%(settings_full_screen_windows)s</p>
 <p class="note">%(note)s</p>
 
 <h2>%(author_h)s</h2>
@@ -376,6 +382,14 @@ def build(lang):
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
         page[key] = lang(m, **values) if "%(" in m.text else lang(m)
+    page["settings_full_screen_windows"] = lang(SETTINGS_FULL_SCREEN_WINDOWS)
+    # The game keeps the paragraphs of the system it runs on when it saves the
+    # manual. The settings file's place is the one thing Windows changes in
+    # that text, and every translation names it as it stands.
+    posix_file, windows_file = "<code>$HOME/.Quilto.ini</code>", "<code>%USERPROFILE%\\.Quilto.ini</code>"
+    if page["settings"].count(posix_file) != 1:
+        raise SystemExit("manual: the %s settings text must name %s once" % (lang.code, posix_file))
+    page["settings_windows"] = page["settings"].replace(posix_file, windows_file)
     with open(os.path.join(ASSETS, file_name(lang)), "w", encoding="utf-8", newline="\n") as f:
         f.write(PAGE % page)
 

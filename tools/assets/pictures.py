@@ -7,6 +7,7 @@ import numpy as np
 from scipy import ndimage
 
 import fitcheck
+import marks
 import texts
 from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, on_marble,
                     paste_center, save_jpeg, save_png_rgba, cairo_to_rgba, premul_downsample, font, text_mask)
@@ -374,8 +375,9 @@ def make_time_track(d=1):
 
 
 # ---------------------------------------------------------------- tiles
-def make_brick(d=1):
-    S, ss = 48, 8
+def brick_tile(d=1, ss=8):
+    """The piece's tile, grey (the game tints it), as a premultiplied array at ss times the detail."""
+    S = 48
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, S * ss * d, S * ss * d)
     ctx = cairo.Context(surf)
     ctx.scale(ss * d, ss * d)
@@ -410,7 +412,11 @@ def make_brick(d=1):
     ctx.set_source(rg)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Brick-2.png", d), d)
+    return cairo_to_rgba(surf)
+
+
+def make_brick(d=1):
+    save_png_rgba(premul_downsample(brick_tile(d), 8), out_path("Brick-2.png", d), d)
 
 
 def make_empty(d=1):
@@ -539,6 +545,7 @@ def make_all():
             make_star(d)
             make_time_track(d)
             make_brick(d)
+            marks.make_brick_marks(brick_tile, out_path, save_png_rgba, d)
             make_empty(d)
         for lang in texts.wanted():
             make_texted(lang, d)

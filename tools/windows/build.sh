@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Windows edition on Debian 12 and leaves
 # OUTDIR/quilto-<version>-win64.zip: quilto.exe, SDL's three DLLs, the licences
-# and a short read-me, in one folder quilto-<version>-win64/.
+# and a short read-me, in one folder quilto-<version>-win64/; and beside it
+# OUTDIR/quilto-<version>-setup.exe, the per-user installer of the same files.
 # Installs what it needs (as tools/setup.sh does), builds the libraries from
 # Debian's source packages once (tools/windows/deps.sh, into a cache outside the
 # checkout), then the game in build-windows-release.
@@ -15,7 +16,7 @@ build=build-windows-release
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 # msgfmt compiles the catalogues built into the game; python3 packs the icon.
-need=(gettext python3 zip unzip)
+need=(gettext python3 zip unzip nsis)
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -45,3 +46,8 @@ rm -f "$out/$name.zip"
 (cd "$stage" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -D -@ "$out/$name.zip")
 echo "build: $out/$name.zip"
 unzip -l "$out/$name.zip"
+
+# The installer of the same files.
+SOURCE_DATE_EPOCH=$stamp tools/windows/make-setup.sh "$stage/$name" "$version" \
+    "$build/packaging/windows/quilto.ico" "$out/quilto-$version-setup.exe"
+echo "build: $out/quilto-$version-setup.exe"

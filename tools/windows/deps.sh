@@ -33,7 +33,7 @@ install_flags=(--strip)
 # build tools, dpkg-source for unpacking, and GoogleTest's sources.
 need=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build
       dpkg-dev googletest)
-[ "${1:-}" = "--test" ] && need+=(wine wine64)
+[ "${1:-}" = "--test" ] && need+=(wine wine64 nsis)
 install_missing "${need[@]}"
 ensure_sources
 

@@ -29,10 +29,10 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILTO_WERROR=ON -DQUILTO_BENCH=OFF "${linux[@]}" >/dev/null
 cmake --build build-windows -j "$(nproc)"
 status=0
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)" -E '^wine_window$' </dev/null || status=$?
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)" -E '^wine_(window|installer)' </dev/null || status=$?
 # The window test on a server of its own: the first program of a server sets
 # the screen all later ones see, and a test program without a display gives
 # them Wine's null screen of 1024x768.
 wineserver -k 2>/dev/null && wineserver -w 2>/dev/null || true
-ctest --test-dir build-windows --output-on-failure -R '^wine_window$' </dev/null || status=$?
+ctest --test-dir build-windows --output-on-failure -R '^wine_(window|installer)' </dev/null || status=$?
 exit "$status"

@@ -47,6 +47,7 @@ const Picture kPictures[] = {
     {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true},
     {"Images/Brick-2.png", 48, 48, 48, 48, 1, true},
     {"Images/Empty.png", 48, 48, 48, 48, 1, true},
+    {"Images/BrickMarks.png", 480, 48, 48, 48, 10, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true},  // the window icon
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true},

@@ -54,6 +54,8 @@ int32_t screenHeight() {
     return mode.h;
 }
 
+bool roomOfDisplay() { return true; }
+
 bool screenHeightChanged(int32_t) { return false; }
 
 bool switchFullScreen(SDL_Window* window, bool on) {

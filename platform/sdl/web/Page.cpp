@@ -60,6 +60,8 @@ void sleepUntilMicros(int64_t dueMicros) {
 
 int32_t screenHeight() { return pageHeight(backend().fullScreen ? 1 : 0); }
 
+bool roomOfDisplay() { return false; }
+
 bool screenHeightChanged(int32_t given) {
     auto& b = backend();
     if (!fullScreenSettled(b.fullScreen) || screenHeight() == given) return false;

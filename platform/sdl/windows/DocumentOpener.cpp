@@ -1,30 +1,10 @@
 // Opening a document with the program Windows associates with its type. The
 // shell reports at once whether there is one and whether it started.
 #include "platform/platform.h"
-#include "platform/windows/WideText.h"
-
-#include <windows.h>
-#include <shellapi.h>
+#include "platform/windows/ShellOpen.h"
 
 namespace plat {
 
-OpenResult openDocument(std::string_view path) {
-    const std::wstring file = windows::widePath(path);
-    if (file.empty()) return OpenResult::OpenerFailed;
-    // COM for the shell's handlers; a thread may ask more than once.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    // No error box of the shell's own: the game tells the player itself.
-    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"open";
-    info.lpFile = file.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    const bool started = ShellExecuteExW(&info) != FALSE;
-    const DWORD error = GetLastError();
-    if (SUCCEEDED(com)) CoUninitialize();
-    if (started) return OpenResult::Shown;
-    return error == ERROR_NO_ASSOCIATION ? OpenResult::NoOpener : OpenResult::OpenerFailed;
-}
+OpenResult openDocument(std::string_view path) { return windows::openWithShell(path); }
 
 }  // namespace plat
