@@ -114,12 +114,15 @@ def canvas_box():
     return {'x': r[0], 'y': r[1], 'w': r[2], 'h': r[3], 'pw': r[4], 'ph': r[5]}
 
 
+shot_scale = [1]  # device pixels per CSS pixel, while the test emulates a denser screen
+
+
 def frame():
     """The canvas as the screen shows it, at the canvas's own pixel size."""
     box = canvas_box()
     shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert('RGB')
     # The screenshot is in device pixels, the box in CSS pixels.
-    k = shot.size[0] / driver.execute_script('return window.innerWidth;')
+    k = shot_scale[0]
     crop = shot.crop((round(box['x'] * k), round(box['y'] * k), round((box['x'] + box['w']) * k),
                       round((box['y'] + box['h']) * k)))
     return crop.resize((box['pw'], box['ph'])), box
@@ -426,10 +429,12 @@ def resize_during_play():
     driver.set_window_size(size['width'], size['height'])
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                            {'width': 0, 'height': 0, 'deviceScaleFactor': 2, 'mobile': False})
+    shot_scale[0] = 2
     dense = follows('twice as dense')
     check(dense[1] > start[1], f'the frame stayed {dense} at ratio 2')
     wait_for('the 2x pictures at ratio 2', lambda: fetched_2x() > 0, 10)
     driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+    shot_scale[0] = 1
     check(follows('as it was') == start, 'the frame did not come back to its first size')
     if SHOTS:
         driver.save_screenshot(os.path.join(SHOTS, 'desktop-after-resize.png'))
