@@ -77,6 +77,10 @@ void clearFrame();
 void presentFrame();
 // The height of the display the window is on (the main one before it opens).
 int32_t displayHeight();
+// True when displayHeight would now give another height than it last gave:
+// a page resized, zoomed or moved to a screen of another density. A desktop
+// window keeps the size it was given, so there it stays false.
+bool displayHeightChanged();
 struct WindowRoom {
     int32_t width = 0, height = 0;
 };

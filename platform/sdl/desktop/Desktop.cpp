@@ -54,6 +54,10 @@ int32_t screenHeight() {
     return mode.h;
 }
 
+bool roomOfDisplay() { return true; }
+
+bool screenHeightChanged(int32_t) { return false; }
+
 bool switchFullScreen(SDL_Window* window, bool on) {
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
