@@ -36,7 +36,7 @@ constexpr std::string_view SystemLanguage = "system";
 
 bool shipped(std::string_view code) {
     const auto codes = ShippedLanguages();
-    return std::ranges::find(codes, code) != codes.end();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 }  // namespace

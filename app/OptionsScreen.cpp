@@ -25,7 +25,6 @@ constexpr float LeftArrowX = 450.0f;
 constexpr float ValueX = 498.0f;
 constexpr float RightArrowX = 898.0f;
 constexpr float ArrowWidth = 48.0f;
-constexpr float TextWidth = 400.0f;
 constexpr float FrameX = 20.0f;
 constexpr float FrameInset = 6.0f;  // the focus frame's reach above a row
 constexpr float HeadingX = 180.0f;
@@ -76,7 +75,7 @@ float rowY(int32_t row) { return row == BackRow ? BackY : RowTop + RowPitch * st
 
 int32_t languageIndex() {
     const auto& choices = LanguageChoices();
-    const auto at = std::ranges::find(choices, LanguageChoice);
+    const auto at = std::find(choices.begin(), choices.end(), LanguageChoice);
     return at == choices.end() ? 0 : static_cast<int32_t>(at - choices.begin());
 }
 

@@ -34,7 +34,7 @@ std::optional<std::string_view> SettingsLines::value(std::string_view key) const
 
 void SettingsLines::set(std::string_view key, std::string_view value) {
     const std::string line = std::string(key) + "=" + std::string(value);
-    const auto first = std::ranges::find_if(lines_, [&](const std::string& l) { return valueOf(l, key).has_value(); });
+    const auto first = std::find_if(lines_.begin(), lines_.end(), [&](const std::string& l) { return valueOf(l, key).has_value(); });
     if (first == lines_.end()) {
         lines_.push_back(line);
         return;

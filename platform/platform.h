@@ -266,6 +266,7 @@ std::vector<std::string> preferredLanguages();
 // org.gnome.desktop.interface enable-animations set to false (through
 // gsettings, else in the GSettings keyfile under configFolder()); on Windows
 // the client-area animation setting switched off. False when nothing says so.
+// In a page: the browser's prefers-reduced-motion.
 bool desktopWantsLessMotion();
 
 // ---------------------------------------------------------------- the game's own files
