@@ -26,6 +26,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from field_parts import side_connected  # noqa: E402
+
 from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -155,16 +158,7 @@ def read_field(colours=False):
                 by_colour.setdefault((r // 24, g // 24, b // 24), set()).add((x, y))
     pieces = []
     for colour, cells in by_colour.items():
-        left = set(cells)
-        while left:
-            todo, part = [left.pop()], set()
-            while todo:
-                x, y = todo.pop()
-                part.add((x, y))
-                for c in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                    if c in left:
-                        left.remove(c)
-                        todo.append(c)
+        for part in side_connected(cells):
             if len(part) >= 3:
                 pieces.append((colour, frozenset(part)) if colours else frozenset(part))
     return empty, pieces
