@@ -7,8 +7,9 @@
 
 // The path for the environment in force; empty without any settings folder.
 std::string ConfigFilePath();
-// FullScreenWanted from the file; a missing, foreign or damaged file leaves it 0.
+// FullScreenWanted and the options (OptionKeys.h) from the file; what is
+// missing or damaged takes its default, also without any settings folder.
 void ReadConfigFile();
-// Writes the settings at once, replacing the file whole; a failure is said
-// once on standard error.
+// Writes the settings at once, replacing the file whole but keeping every line
+// that is not ours; a failure is said once on standard error.
 void SaveConfigFile();

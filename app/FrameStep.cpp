@@ -9,6 +9,7 @@
 bool FrameStep(const std::function<FrameEnd()>& content) {
     Action->update();
     FollowFullScreenKeys();
+    FollowDisplayHeight();
     FollowWindowRoom();
     const FrameEnd end = content();
     if (end.leave) return false;

@@ -1,8 +1,8 @@
 // One pass of a screen loop, the same on every screen: the input snapshot,
-// the full-screen keys and the window refitted to a changed room; the
-// screen's own drawing, presenting and reactions; then the colour back to
-// white, the music kept going, a changed setting saved and the close request
-// followed.
+// the full-screen keys, a changed display height and the window refitted to
+// a changed room; the screen's own drawing, presenting and reactions; then
+// the colour back to white, the music kept going, a changed setting saved
+// and the close request followed.
 #pragma once
 
 #include <functional>

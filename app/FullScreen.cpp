@@ -5,6 +5,7 @@
 #include "app/IconBar.h"
 #include "app/PictureSet.h"
 #include "app/ScreenFrame.h"
+#include "app/StartUp.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 
@@ -79,4 +80,19 @@ void FollowFullScreenKeys() {
     if (Action->FullScreenKey != 1) return;
     if (FullScreen == 1) LeaveFullScreen();
     else EnterFullScreen();
+}
+
+void FollowDisplayHeight() {
+    if (!plat::displayHeightChanged()) return;
+    const int32_t height = plat::displayHeight();
+    if (FullScreen == 1) {
+        const int32_t cell = height / cell_count;
+        if (cell > 0 && cell != cell_size) Rescale(static_cast<float>(cell) / 48.0f, cell);
+        return;
+    }
+    // The window's own scale, which the room may fit smaller.
+    const float s = ScaleForDesktop(height, BigSize);
+    if (s == WindowScale) return;
+    WindowScale = s;
+    Rescale(s);
 }

@@ -24,3 +24,6 @@ void EnterFullScreen();
 void LeaveFullScreen();
 // F11 or Alt+Enter went down in this frame's snapshot: switch.
 void FollowFullScreenKeys();
+// The display's height changed (a page resized or zoomed): the size the
+// start-up would pick for it now, in the window or in full screen.
+void FollowDisplayHeight();

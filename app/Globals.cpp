@@ -10,10 +10,14 @@ uint8_t SoundOn = 1;
 uint8_t BigSize = 1;
 int32_t BrickTotalCount = 2;
 uint8_t BflyNr = 0;  // drawn at start-up
-uint8_t CalmPlay = 0;
 
 uint8_t PieceMarks = 0;
 uint8_t PieceColours = 0;
+uint8_t CalmPlay = 0;
+uint8_t MusicVolume = 100;
+uint8_t SoundsVolume = 100;
+uint8_t ReducedMotion = 0;
+std::string LanguageChoice = "system";
 
 Language GameLanguage = Language::build("de");
 
@@ -79,10 +83,14 @@ void resetGlobals() {
     BigSize = 1;
     BrickTotalCount = 2;
     BflyNr = 0;
-    CalmPlay = 0;
     ResetPuzzleInPlay();
     PieceMarks = 0;
     PieceColours = 0;
+    CalmPlay = 0;
+    MusicVolume = 100;
+    SoundsVolume = 100;
+    ReducedMotion = 0;
+    LanguageChoice = "system";
     GameLanguage = Language::build("de");
     The_very_beginning = 1;
     Won = 0;

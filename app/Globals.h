@@ -27,11 +27,16 @@ extern uint8_t BigSize;
 extern int32_t BrickTotalCount;
 inline constexpr int32_t FirstLevel = 2;  // BrickTotalCount of the first level
 extern uint8_t BflyNr;
-extern uint8_t CalmPlay;  // 1: no time limit; solves count apart in the records
 
 // ---- the player's options (kept in settings.conf beside FullScreenWanted)
 extern uint8_t PieceMarks;     // 0 off, 1 every cell carries its colour row's mark
 extern uint8_t PieceColours;   // 0 the game's table, 1 the set for colour-blind eyes
+extern uint8_t CalmPlay;       // 1: no time limit; solves count as in time, apart in the records
+extern uint8_t MusicVolume;    // per cent, 0 to 100 in steps of 10
+extern uint8_t SoundsVolume;   // per cent, 0 to 100 in steps of 10
+extern uint8_t ReducedMotion;  // 1: nothing flies or slides
+// "system" or one of ShippedLanguages(); GameLanguage follows it.
+extern std::string LanguageChoice;
 
 // ---- the language of the player's texts, chosen once at start-up
 extern Language GameLanguage;

@@ -3,10 +3,13 @@
 #include "app/Edition.h"
 #include "app/FullScreen.h"
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "app/HelpExport.h"
+#include "app/OptionsScreen.h"
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
 #include "app/PuzzleInPlay.h"
+#include "app/RecordsScreen.h"
 
 #include <string>
 
@@ -26,7 +29,7 @@ void toggleMusic() {
         MusicChannel = {};
         MusicOn = 0;
     } else {
-        MusicChannel = plat::startSound(MusicSound);
+        StartMusic();
         MusicOn = 1;
     }
     ShowIconStates();
@@ -53,7 +56,9 @@ void changeWindowSize() {
 void help() { ExportHelp(); }
 void quit() { plat::endProgram(); }
 
-// The cells 6, 7 and 8 hold the other halves of the music, sounds and size icons.
+// The cells 6, 7 and 8 hold the other halves of the music, sounds and size
+// icons; the options icon has cell 9, the records cell 10. The pad's Start
+// opens the options too, its Y the records (as R).
 // + and − each go one way only, as the size icon flips between the two sizes.
 const std::array<IconEntry, IconCount> icons{{
     {0, 0, nullptr, [](const plat::KeyPress& p) { return p.key == plat::key::N && withControl(p); }, false, false,
@@ -72,16 +77,28 @@ const std::array<IconEntry, IconCount> icons{{
     {4, 4, nullptr, [](const plat::KeyPress& p) { return p.key == plat::key::F1; }, false, true, help},
     {5, 5, nullptr, [](const plat::KeyPress& p) { return p.key == plat::key::Q && withControl(p); }, true, true,
      quit},
+    {9, 9, nullptr,
+     [](const plat::KeyPress& p) { return (p.key == plat::key::O || p.key == plat::key::Pause) && plain(p); }, false,
+     false, OptionsScreen},
+    {10, 10, nullptr, [](const plat::KeyPress& p) { return p.key == plat::key::R && plain(p); }, false, false,
+     RecordsScreen},
 }};
 
 }  // namespace
 
 const std::array<IconEntry, IconCount>& IconBar() { return icons; }
 
+int32_t IconSlideTime() { return ReducedMotion == 1 ? 1 : IconSlideMs; }
+
 void BuildIconBar(int32_t width) {
     HiddenMacDock = THiddenMacDock::build(width, IconCount, "incbin::Images/NewMenuSymbols.png", IconFrameSize,
                                           IconFrameSize, std::string(CurrentEdition().iconCaptions), true);
     ShowIconStates();
+}
+
+void UseIconCaptions() {
+    if (!HiddenMacDock || !HiddenMacDock->Imitat) return;
+    HiddenMacDock->Imitat->UseCaptions(std::string(CurrentEdition().iconCaptions));
 }
 
 void ShowIconStates() {

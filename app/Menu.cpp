@@ -3,10 +3,10 @@
 #include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/CodeKeys.h"
+#include "app/Loudness.h"
 #include "app/IconBar.h"
 #include "app/PuzzleInPlay.h"
 #include "app/RecordsDrawing.h"
-#include "app/RecordsScreen.h"
 #include "app/ScreenFrame.h"
 #include "app/Shortcuts.h"
 #include "app/TitleBarKeys.h"
@@ -14,6 +14,7 @@
 #include "effects/THiddenMacDock.h"
 #include "effects/TMacDockImitat_Horizontal.h"
 #include "effects/TStarShower.h"
+#include "effects/TStillCelebration.h"
 #include "input/TAction.h"
 #include "input/TRectMouseInteraction.h"
 
@@ -26,11 +27,16 @@ constexpr int32_t TopLevel = 10;
 
 int32_t scaled(float v) { return static_cast<int32_t>(v * GlobalScale); }
 
-// The level rules for the puzzle just finished; returns this visit's star
-// shower, none unless it was solved in time.
-std::shared_ptr<TStarShower> applyLevelRules() {
-    plat::useColour(255, 255, 255);
+struct Celebration {
     std::shared_ptr<TStarShower> shower;
+    std::shared_ptr<TStillCelebration> still;
+};
+
+// The level rules for the puzzle just finished; returns this visit's
+// celebration, none unless it was solved in time.
+Celebration applyLevelRules() {
+    plat::useColour(255, 255, 255);
+    Celebration celebration;
     if (The_very_beginning == 0) RecordFinishedPuzzle();
     if (The_very_beginning == 0 && CurrentPuzzle.origin != PuzzleOrigin::Fresh) {
         LeaveReplayedLevel();  // a puzzle of another's level moves the player's own neither way
@@ -40,20 +46,23 @@ std::shared_ptr<TStarShower> applyLevelRules() {
         // Solved late: the level stays.
     } else if (The_very_beginning == 0) {
         BrickTotalCount = std::min(TopLevel, BrickTotalCount + 1);
+        const int32_t n = BrickTotalCount;
+        const int32_t period = (n - 3) * 286 + 2000;
         if (BrickTotalCount == TopLevel) {
-            if (SoundOn == 1) plat::startSound(ApplausSound);
+            PlayEffect(ApplausSound);
             BflyNr = static_cast<uint8_t>((BflyNr + 1) % 13);
             TBfly::cfg(120, 140);
             if (Bfly.size() < static_cast<size_t>(CntAllBfly)) Bfly.resize(static_cast<size_t>(CntAllBfly));
-            for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
+            if (ReducedMotion == 0)
+                for (Bflyidx = 0; Bflyidx < CntAllBfly; ++Bflyidx) Bfly[static_cast<size_t>(Bflyidx)] = TBfly::build();
         }
-        const int32_t n = BrickTotalCount;
-        shower = TStarShower::build(static_cast<int32_t>(std::pow(1.75, n + 1)), (n - 3) * 286 + 2000,
-                                    scaled(300.0f));
+        // Its stars start over one period and each flies one more.
+        if (ReducedMotion == 1) celebration.still = TStillCelebration::build(n, 2 * period);
+        else celebration.shower = TStarShower::build(static_cast<int32_t>(std::pow(1.75, n + 1)), period, scaled(300.0f));
     }
     BuildNextPuzzle();
     The_very_beginning = 0;
-    return shower;
+    return celebration;
 }
 
 void startPuzzle() {
@@ -95,9 +104,11 @@ void DrawLastSolve() {
     if (LastSolve->newBest) DrawWord(RecordsWord::NewBest, 500.0f - WordWidth / 2.0f, 726.0f);
 }
 
-int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower) {
-    const int32_t chosen = HiddenMacDock->show(IconSlideMs, IconHoldMs);
+int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
+                         const std::shared_ptr<TStillCelebration>& still) {
+    const int32_t chosen = HiddenMacDock->show(IconSlideTime(), IconHoldMs);
     if (shower) shower->draw();
+    if (still) still->draw();
     const float s = GlobalScale;
     plat::useZoom(s, s);
     plat::useOpacity(1.0f);
@@ -115,7 +126,7 @@ TTitleBarKeys& barKeys() {
     return *keys;
 }
 
-FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
+FrameEnd titleFrame(const Celebration& celebration) {
     const int32_t keyed = barKeys().update();
     DrawTitleBackdrop();
     StartButton->update();
@@ -133,16 +144,10 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
         }
     }
     DrawLastSolve();
-    const int32_t clicked = DrawTitleEffects(shower);
+    const int32_t clicked = DrawTitleEffects(celebration.shower, celebration.still);
     const int32_t chosen = keyed >= 0 ? keyed : clicked;
     plat::presentFrame();
     PasteCodeKey();
-    if (std::any_of(Action->Presses.begin(), Action->Presses.end(), [](const plat::KeyPress& p) {
-            return p.key == plat::key::R && !p.control && !p.alt && !p.repeat;
-        })) {
-        RecordsScreen();
-        return {};
-    }
     const int32_t asked = chosen >= 0 ? chosen : ShortcutIcon(ShortcutScreen::Title);
     if (asked < 0) return {};
     PerformIcon(asked);
@@ -155,7 +160,7 @@ FrameEnd titleFrame(const std::shared_ptr<TStarShower>& shower) {
 }  // namespace
 
 void Menu() {
-    const std::shared_ptr<TStarShower> shower = applyLevelRules();
-    while (FrameStep([&] { return titleFrame(shower); })) {
+    const Celebration celebration = applyLevelRules();
+    while (FrameStep([&] { return titleFrame(celebration); })) {
     }
 }

@@ -11,9 +11,13 @@ void Menu();
 // background, time bar and title; the level's title; the icon bar, the
 // visit's star shower and the butterflies (returns the icon the bar reports
 // chosen, or -1).
+// With less motion the still celebration stands in for the shower and the
+// butterflies, and the bar shows and hides without sliding.
 class TStarShower;
+class TStillCelebration;
 void DrawTitleBackdrop();
 void DrawLevelTitle(bool glowing);
 // The time of the puzzle just solved in time, and "new best" when it was one.
 void DrawLastSolve();
-int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower);
+int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
+                         const std::shared_ptr<TStillCelebration>& still = nullptr);

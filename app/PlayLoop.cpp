@@ -20,7 +20,13 @@ TKeyboardPlay& keyboard() {
 }
 
 // The clock moves the bar until the limit; from then on it stays full and red.
+// Calm play has no limit: the track stays empty and no solve comes late.
 void drawTimeBar() {
+    if (CalmPlay == 1) {
+        TimeLen = 0.0f;
+        DrawTimeTrack();
+        return;
+    }
     if (ToLate == 0) {
         TimeLen = 1.0f * static_cast<float>(plat::msBetween(GuessTime, plat::clockMs())) / static_cast<float>(TotalLen);
         if (TimeLen >= 1.0f) {

@@ -1,4 +1,4 @@
-// The records screen, opened with R on the title: every level's best time
+// The records screen, opened by its icon or R on the title: every level's best time
 // against its limit, its counts and its last times as a small trend; today's
 // puzzle of the chosen level and the code of the last puzzle played.
 // Up and Down choose the level, Enter takes today's puzzle of it as the next

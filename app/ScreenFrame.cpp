@@ -1,6 +1,7 @@
 #include "app/ScreenFrame.h"
 
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "input/TRectMouseInteraction.h"
 
 namespace {
@@ -35,12 +36,16 @@ void DrawTimeBar(Rgb colour) {
     const float s = GlobalScale;
     plat::useColour(colour[0], colour[1], colour[2]);
     plat::fillRect(972.0f * s, 942.0f * s, static_cast<float>(cell_size), -928.0f * TimeLen);
+    DrawTimeTrack();
+}
+
+void DrawTimeTrack() {
     plat::useColour(255, 255, 255);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
 }
 
 void KeepMusicPlaying() {
-    if (MusicOn == 1 && !plat::stillPlaying(MusicChannel)) MusicChannel = plat::startSound(MusicSound);
+    if (MusicOn == 1 && !plat::stillPlaying(MusicChannel)) StartMusic();
 }
 
 void WaitUntilReleased(std::initializer_list<int32_t> keys) {

@@ -21,6 +21,8 @@ Rgb SolutionRampColour(float t);
 void DrawBackground();
 // The bar for TimeLen in `colour`, then the track over it in white.
 void DrawTimeBar(Rgb colour);
+// The track alone, in white.
+void DrawTimeTrack();
 // Restarts the music from the beginning once it has ended, while it is on.
 void KeepMusicPlaying();
 // Polls, without drawing, until none of the keys is held.

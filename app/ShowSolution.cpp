@@ -3,6 +3,7 @@
 #include "app/Edition.h"
 #include "app/FrameStep.h"
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "app/Menu.h"
 #include "app/PiecesOnField.h"
 #include "app/PuzzleInPlay.h"
@@ -32,7 +33,7 @@ void putPiecesInTheirSolvedCells() {
 }  // namespace
 
 void Show_Solution() {
-    if (SoundOn == 1) plat::startSound(ShowSolutionSound);
+    PlayEffect(ShowSolutionSound);
     Won = 2;
     Bfly.assign(static_cast<size_t>(CntAllBfly), nullptr);
     plat::useColour(255, 255, 255);

@@ -5,11 +5,13 @@
 #include "app/FullScreen.h"
 #include "app/EmbeddedFiles.h"
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "app/IconBar.h"
 #include "app/PictureSet.h"
 #include "app/IniFile.h"
 #include "app/ScreenFrame.h"
 #include "app/Menu.h"
+#include "app/OptionKeys.h"
 #include "app/PlayLoop.h"
 #include "app/PuzzleInPlay.h"
 #include "app/RecordsFile.h"
@@ -58,6 +60,7 @@ void QuiltoMain() {
     plat::atProgramEnd(SaveIniFile);
     plat::removeStaleReplacements(ConfigFilePath());
     ReadConfigFile();
+    GameLanguage = ChosenLanguage();  // the player's own choice over the environment's
     // Runs before SaveIniFile: a puzzle from a code is not the level to keep.
     plat::atProgramEnd(LeaveReplayedLevel);
     plat::removeStaleReplacements(RecordsFilePath());
@@ -116,7 +119,7 @@ void QuiltoMain() {
     if (QuiltoTitle) plat::drawPicture(*QuiltoTitle, 143.0f * s, 280.0f * s);
     if (TimeTrack) plat::drawPicture(*TimeTrack, static_cast<float>(screen_size), 0.0f);
     if (LevelTitles) plat::drawPicture(*LevelTitles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
-    HiddenMacDock->show(IconSlideMs, IconHoldMs);
+    HiddenMacDock->show(IconSlideTime(), IconHoldMs);
     plat::presentFrame();
 
     LoadPiecePictures();
@@ -124,10 +127,10 @@ void QuiltoMain() {
     {
         // Started before the music decodes, so it plays during the loading.
         const auto spoken = plat::decodeSound("incbin::Audio/QuiltoSpoken.ogg");
-        if (SoundOn == 1) plat::startSound(spoken);
+        PlayEffect(spoken);
     }
     MusicSound = plat::decodeSound("incbin::Audio/Quiltu-2-Quality-1.ogg");
-    if (MusicOn == 1) MusicChannel = plat::startSound(MusicSound);
+    if (MusicOn == 1) StartMusic();
     StarShowerSound = plat::decodeSound("incbin::Audio/NewStarShower-Quality-1.ogg");
     WonSound = plat::decodeSound("incbin::Audio/NewWon.ogg");
     WrongMovementSound = plat::decodeSound("incbin::Audio/WrongMovement-Quality-1.ogg");

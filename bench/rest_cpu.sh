@@ -3,9 +3,10 @@
 #
 # CPU share (utime + stime of the whole process, every thread, from
 # /proc/PID/stat) while nothing moves: the title at rest, the records screen
-# opened with R, a level-10 puzzle
-# nobody touches, the same puzzle paused with P and the solution display at
-# rest, against the minimal SDL program presenting 60 frames a second. In
+# opened with R, a level-10 puzzle nobody touches, the same puzzle paused
+# with P, the solution display and the options screen (O on the title the
+# solution leads back to) at rest, against the minimal SDL program presenting
+# 60 frames a second. In
 # one private Xvfb, ROUNDS rounds (default 3) of the reference and the game
 # alternately, SECONDS (default 10) per reading; prints every reading, the
 # medians and the ratios to the reference. Music and sounds are off in the
@@ -86,6 +87,11 @@ for round in $(seq "$rounds"); do
     key Escape
     sleep 2
     record solution "$(share "$pid")"
+    key Escape
+    sleep 2
+    key o
+    sleep 2
+    record options "$(share "$pid")"
     stop
 done
 
@@ -93,7 +99,7 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR
 ref=$(median reference)
 echo "medians of $rounds rounds, $seconds s each, % of one core:"
 printf '  %-40s %6.2f %%\n' "minimal SDL program presenting 60 fps" "$ref"
-for situation in title records puzzle paused solution; do
+for situation in title records puzzle paused solution options; do
     m=$(median "$situation")
     printf '  %-40s %6.2f %%   ratio to the reference %.3f\n' "$situation at rest" "$m" \
         "$(awk -v m="$m" -v r="$ref" 'BEGIN { print (r > 0) ? m / r : 0 }')"

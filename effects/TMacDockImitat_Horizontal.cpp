@@ -28,8 +28,8 @@ std::shared_ptr<TMacDockImitat_Horizontal> TMacDockImitat_Horizontal::build(
     const std::string& captionSheet) {
     auto bar = std::make_shared<TMacDockImitat_Horizontal>();
     bar->FrameCount = iconCount - 1;
-    bar->Image = loadSheet(iconSheet, frameWidth, frameHeight, iconCount + 3);
-    if (!captionSheet.empty()) bar->Titels = loadSheet(captionSheet, frameWidth, frameHeight, iconCount + 3);
+    bar->Image = loadSheet(iconSheet, frameWidth, frameHeight, 0);
+    if (!captionSheet.empty()) bar->Titels = loadSheet(captionSheet, frameWidth, frameHeight, 0);
     bar->FrameIndex.resize(static_cast<size_t>(std::max(iconCount, 0)));
     std::iota(bar->FrameIndex.begin(), bar->FrameIndex.end(), 0);
     bar->NewGlobalScale(width, frameWidth, frameHeight);
@@ -51,6 +51,11 @@ int32_t TMacDockImitat_Horizontal::NewGlobalScale(int32_t width, int32_t frameWi
     GeneralZoom = 1.0f * Interval / static_cast<float>(FrameWidth);
     TopY = static_cast<int32_t>(static_cast<float>(HalfFrameHeight) * GeneralZoom * 2.0f);
     return 0;
+}
+
+void TMacDockImitat_Horizontal::UseCaptions(const std::string& captionSheet) {
+    if (!Image) return;
+    Titels = loadSheet(captionSheet, Image->frameWidth, Image->frameHeight, 0);
 }
 
 int32_t TMacDockImitat_Horizontal::StopAnimation() {

@@ -39,7 +39,8 @@ public:
     float ShadowFactor = 0.0f;      // alpha of the mirror images
     std::vector<int32_t> FrameIndex;  // sheet frame shown at each icon position
 
-    // width, frameWidth, frameHeight unscaled; the sheets hold iconCount + 3 frames.
+    // width, frameWidth, frameHeight unscaled; every whole cell of the sheets
+    // is a frame (an icon with two faces has two).
     static std::shared_ptr<TMacDockImitat_Horizontal> build(int32_t width, int32_t iconCount,
                                                             const std::string& iconSheet, int32_t frameWidth,
                                                             int32_t frameHeight,
@@ -47,6 +48,8 @@ public:
     // Draws the row centred on x with its baseline at y (unscaled) and returns
     // the icon chosen in this frame, or -1. Leaves the scale of the last mirror image.
     int32_t show(int32_t x, int32_t y);
+    // Another caption sheet of the same grid, from now on.
+    void UseCaptions(const std::string& captionSheet);
     // Lets the magnification read 0 at the next show with the mouse away.
     int32_t StopAnimation();
     // The layout again for the current GlobalScale; pictures and state stay.

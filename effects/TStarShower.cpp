@@ -1,6 +1,7 @@
 #include "effects/TStarShower.h"
 
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -34,11 +35,7 @@ std::shared_ptr<TStarShower> TStarShower::build(int32_t Count, int32_t Period, i
 
 int32_t TStarShower::draw() {
     if (Status == 0) {
-        if (SoundOn == 1) {
-            const plat::Channel channel = plat::startSound(StarShowerSound);
-            // Above 1.0 from nine pieces on: passed on as it is.
-            plat::setPlaybackVolume(channel, 0.3f + static_cast<float>(BrickTotalCount - 3) / 7.0f);
-        }
+        PlayFanfare();
         SpeedControl = std::make_shared<TSpeedControl>();
         SpeedControl->Start();
         Status = 1;

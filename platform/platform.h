@@ -77,6 +77,10 @@ void clearFrame();
 void presentFrame();
 // The height of the display the window is on (the main one before it opens).
 int32_t displayHeight();
+// True when displayHeight would now give another height than it last gave:
+// a page resized, zoomed or moved to a screen of another density. A desktop
+// window keeps the size it was given, so there it stays false.
+bool displayHeightChanged();
 struct WindowRoom {
     int32_t width = 0, height = 0;
 };
@@ -150,6 +154,7 @@ inline constexpr int32_t Down = 40;
 inline constexpr int32_t C = 67;
 inline constexpr int32_t M = 77;
 inline constexpr int32_t N = 78;
+inline constexpr int32_t O = 79;
 inline constexpr int32_t P = 80;
 inline constexpr int32_t Q = 81;
 inline constexpr int32_t R = 82;
@@ -276,6 +281,12 @@ CalendarDay todayUtc();
 // is no clipboard. Copying fails quietly where the system refuses.
 void copyToClipboard(std::string_view text);
 std::string clipboardText();
+// Whether the desktop asks programs for less motion: on POSIX systems GNOME's
+// org.gnome.desktop.interface enable-animations set to false (through
+// gsettings, else in the GSettings keyfile under configFolder()); on Windows
+// the client-area animation setting switched off. False when nothing says so.
+// In a page: the browser's prefers-reduced-motion.
+bool desktopWantsLessMotion();
 
 // ---------------------------------------------------------------- the game's own files
 

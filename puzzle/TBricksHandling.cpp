@@ -1,5 +1,6 @@
 // Per-frame handling of a piece: picking up, turning, dropping.
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "input/TAction.h"
 #include "puzzle/ColourSets.h"
 #include "puzzle/TBricks.h"
@@ -8,7 +9,7 @@
 namespace {
 
 void playEffect(const plat::SoundRef& sound) {
-    if (SoundOn == 1 && sound) plat::startSound(sound);
+    if (sound) PlayEffect(sound);
 }
 
 bool insideField(const std::shared_ptr<TPointList>& cells) {

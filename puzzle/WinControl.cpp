@@ -1,6 +1,7 @@
 #include "puzzle/WinControl.h"
 
 #include "app/Globals.h"
+#include "app/Loudness.h"
 #include "puzzle/TBricks.h"
 
 uint8_t Win_Control() {
@@ -18,7 +19,7 @@ uint8_t Win_Control() {
     }
     if (covered == target->Count && Won == 0) {
         Won = 1;
-        if (SoundOn == 1 && WonSound) plat::startSound(WonSound);
+        if (WonSound) PlayEffect(WonSound);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/common/MediaInfo.h"
 
+#include "platform/common/BuiltinFallback.h"
+
 #include <algorithm>
 #include <string>
 #include <cstring>
@@ -129,6 +131,30 @@ std::optional<DetailedVersion> detailedVersion(std::string_view name, const Pict
     const int32_t detail = info->width / plain.width;
     if (detail < 1 || info->height / plain.height != detail) return std::nullopt;
     return DetailedVersion{*bytes, detail};
+}
+
+std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage) {
+    if (auto bytes = builtinFile(name)) return bytes;
+    if (name.starts_with(BuiltinPrefix)) return std::nullopt;
+    auto file = readFile(std::string(name));
+    if (!file) return std::nullopt;
+    storage = std::move(*file);
+    return std::span<const uint8_t>(storage);
+}
+
+std::optional<PictureSource> pictureSource(std::string_view name, std::vector<uint8_t>& storage) {
+    std::optional<std::span<const uint8_t>> bytes;
+    auto info = builtinPictureSizes(name);
+    if (!info) {
+        bytes = assetBytes(name, storage);
+        if (!bytes || bytes->empty()) return std::nullopt;
+        info = pictureInfo(*bytes);
+    }
+    if (!info || info->width <= 0 || info->height <= 0) return std::nullopt;
+    if (const auto detailed = detailedVersion(name, *info)) return PictureSource{*info, detailed->bytes, detailed->detail};
+    if (!bytes) bytes = assetBytes(name, storage);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return PictureSource{*info, *bytes, 1};
 }
 
 }  // namespace detail

@@ -7,6 +7,7 @@
 #include <span>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -39,6 +40,18 @@ struct DetailedVersion {
 };
 std::optional<DetailedVersion> detailedVersion(std::string_view name, const PictureInfo& plain);
 void resetPictureSet();
+// The bytes of a built-in or plain file; `storage` keeps a plain file's bytes.
+std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage);
+// What loading picture `name` takes: the sizes of its plain file and the
+// bytes to decode (the detailed version's where the set in force has one),
+// with their detail. A built-in picture whose sizes are known without its
+// bytes is not read at all when its detailed version serves.
+struct PictureSource {
+    PictureInfo info;
+    std::span<const uint8_t> pixels;
+    int32_t detail = 1;
+};
+std::optional<PictureSource> pictureSource(std::string_view name, std::vector<uint8_t>& storage);
 std::shared_ptr<Sound> describeSound(std::string_view name, const SoundInfo& info);
 
 }  // namespace plat::detail

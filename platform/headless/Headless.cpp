@@ -3,6 +3,7 @@
 // input is whatever the test scripted.
 #include "platform/common/DocumentUrl.h"
 #include "platform/common/LocaleNames.h"
+#include "platform/common/MotionSetting.h"
 #include "platform/common/MediaInfo.h"
 #include "platform/common/PosixFolders.h"
 #include "platform/common/RandomScript.h"
@@ -53,6 +54,7 @@ struct Machine {
     std::optional<std::vector<std::string>> temporaryFolders;
     std::optional<std::vector<detail::SystemLocale>> systemLocales;
     int32_t displayHeight = 1080;
+    std::optional<int32_t> heightGiven;  // by displayHeight, last
     WindowRoom windowRoom;
     std::deque<bool> answers;
     std::vector<headless::Question> questions;
@@ -190,18 +192,12 @@ using headless::machine;
 
 PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameHeight,
                        int32_t frameCount) {
-    std::optional<std::vector<uint8_t>> fromDisk;
-    std::optional<std::span<const uint8_t>> bytes = builtinFile(name);
-    if (!bytes && !name.starts_with(BuiltinPrefix)) {
-        fromDisk = readFile(std::string(name));
-        if (fromDisk) bytes = std::span<const uint8_t>(*fromDisk);
-    }
-    if (!bytes) return nullptr;
-    const auto info = detail::pictureInfo(*bytes);
-    if (!info) return nullptr;
-    auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
+    std::vector<uint8_t> fromDisk;
+    const auto source = detail::pictureSource(name, fromDisk);
+    if (!source) return nullptr;
+    auto picture = detail::describePicture(name, source->info, frameWidth, frameHeight, frameCount);
     picture->native = std::make_shared<Picture::Native>();
-    if (const auto detailed = detail::detailedVersion(name, *info)) picture->detail = detailed->detail;
+    picture->detail = source->detail;
     return picture;
 }
 
@@ -266,7 +262,14 @@ void presentFrame() {
     if (m.inputScript) m.inputScript(m.frames);
 }
 
-int32_t displayHeight() { return machine().displayHeight; }
+int32_t displayHeight() {
+    machine().heightGiven = machine().displayHeight;
+    return machine().displayHeight;
+}
+
+bool displayHeightChanged() {
+    return machine().heightGiven && *machine().heightGiven != machine().displayHeight;
+}
 WindowRoom windowRoom() { return machine().windowRoom; }
 
 // ---------------------------------------------------------------- drawing state
@@ -502,5 +505,12 @@ std::vector<std::string> preferredLanguages() {
     return detail::languagesOfLocale(environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
                                      environment("LANG"));
 }
+
+}  // namespace plat
+
+namespace plat {
+
+// gsettings is never run here: the keyfile in the fake home stands for the desktop.
+bool desktopWantsLessMotion() { return detail::keyfileSaysAnimationsOff(configFolder()); }
 
 }  // namespace plat

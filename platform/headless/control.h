@@ -131,6 +131,7 @@ int32_t playbackPosition(Channel channel);
 bool playbackHeld(Channel channel);
 
 // ---- system
+// Once the game has asked, a new height reads as displayHeightChanged().
 void setDisplayHeight(int32_t pixels);
 // What windowRoom() gives: 0 x 0 (the system says nothing) until set.
 void setWindowRoom(int32_t width, int32_t height);

@@ -23,6 +23,7 @@ int32_t virtualKeyOf(const SDL_Keysym& keysym) {
         case SDLK_c: return key::C;
         case SDLK_m: return key::M;
         case SDLK_n: return key::N;
+        case SDLK_o: return key::O;
         case SDLK_q: return key::Q;
         case SDLK_r: return key::R;
         case SDLK_s: return key::S;

@@ -27,12 +27,7 @@ Picture::Native::~Native() {
 namespace sdl {
 
 std::optional<std::span<const uint8_t>> assetBytes(std::string_view name, std::vector<uint8_t>& storage) {
-    if (auto bytes = builtinFile(name)) return bytes;
-    if (name.starts_with(BuiltinPrefix)) return std::nullopt;
-    auto file = readFile(std::string(name));
-    if (!file) return std::nullopt;
-    storage = std::move(*file);
-    return std::span<const uint8_t>(storage);
+    return detail::assetBytes(name, storage);
 }
 
 namespace {
@@ -181,27 +176,21 @@ SDL_Surface* decodePicture(std::span<const uint8_t> bytes, const std::array<uint
 
 PictureRef loadPicture(std::string_view name, int32_t frameWidth, int32_t frameHeight, int32_t frameCount) {
     auto storage = std::make_shared<std::vector<uint8_t>>();
-    const auto bytes = sdl::assetBytes(name, *storage);
-    if (!bytes || bytes->empty()) return nullptr;
     // The sizes come from the header at once; the pixels are decoded on a
     // worker, so the pictures loaded before the window decode while the
     // window and its renderer are being made. The first draw waits for them.
-    const auto info = detail::pictureInfo(*bytes);
-    if (!info || info->width <= 0 || info->height <= 0) return nullptr;
+    const auto source = detail::pictureSource(name, *storage);
+    if (!source) return nullptr;
     static const bool decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG) != 0;  // once, before any worker
     (void)decoders;
     const auto& m = sdl::backend().draw.mask;
     const std::array<uint8_t, 3> mask{m[0], m[1], m[2]};  // the mask in force now, not at decoding
 
-    auto picture = detail::describePicture(name, *info, frameWidth, frameHeight, frameCount);
-    picture->native = std::make_shared<Picture::Native>();
     // Sized as the plain picture, its pixels from the set in force.
-    std::span<const uint8_t> pixels = *bytes;
-    if (const auto detailed = detail::detailedVersion(name, *info)) {
-        pixels = detailed->bytes;
-        picture->detail = detailed->detail;
-    }
-    picture->native->decoding = std::async(sdl::pictureDecoding(), [storage, span = pixels, mask] {
+    auto picture = detail::describePicture(name, source->info, frameWidth, frameHeight, frameCount);
+    picture->native = std::make_shared<Picture::Native>();
+    picture->detail = source->detail;
+    picture->native->decoding = std::async(sdl::pictureDecoding(), [storage, span = source->pixels, mask] {
         return sdl::decodePicture(span, mask);
     });
     return picture;

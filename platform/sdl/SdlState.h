@@ -50,6 +50,7 @@ struct Backend {
     bool shown = false;
     bool fullScreen = false;
     int32_t frameWidth = 0, frameHeight = 0;  // what openWindow asked for
+    int32_t heightGiven = -1;  // by displayHeight, last
     WindowRoom room;         // what windowRoom() last found
     bool roomStale = true;   // until the next window event
     int32_t presents = 0;
@@ -163,6 +164,12 @@ void sleepUntilMicros(int64_t dueMicros);
 // The height the game sizes its frame by: the display's, or in a page the
 // viewport's (the screen's in full screen), in device pixels.
 int32_t screenHeight();
+// Whether the window must fit the display's usable area (windowRoom): a
+// desktop's must; a page's canvas follows the viewport and is scaled to fit.
+bool roomOfDisplay();
+// Whether screenHeight now differs from `given`; a desktop's display is read
+// only when the game asks, a page's viewport is followed.
+bool screenHeightChanged(int32_t given);
 // Desktop full screen for the window, or back; false (with SDL's error) when
 // refused. A page asks the browser, with the canvas the screen's size.
 bool switchFullScreen(SDL_Window* window, bool on);

@@ -231,6 +231,15 @@ void presentFrame() {
     sdl::processEvents();
 }
 
-int32_t displayHeight() { return sdl::ensureVideo() ? sdl::screenHeight() : 0; }
+int32_t displayHeight() {
+    auto& b = backend();
+    b.heightGiven = sdl::ensureVideo() ? sdl::screenHeight() : 0;
+    return b.heightGiven;
+}
+
+bool displayHeightChanged() {
+    auto& b = backend();
+    return b.heightGiven >= 0 && b.window != nullptr && sdl::screenHeightChanged(b.heightGiven);
+}
 
 }  // namespace plat

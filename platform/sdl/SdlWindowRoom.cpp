@@ -49,7 +49,7 @@ void placeWindow() {
 }  // namespace sdl
 
 WindowRoom windowRoom() {
-    if (!sdl::ensureVideo()) return {};
+    if (!sdl::roomOfDisplay() || !sdl::ensureVideo()) return {};
     auto& b = sdl::backend();
     if (!b.roomStale) return b.room;
     SDL_Rect usable{};

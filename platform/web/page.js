@@ -164,14 +164,11 @@ var QuiltoPage = (function () {
   document.addEventListener("fullscreenchange", function () {
     if (!document.fullscreenElement && wanted) { wanted = false; pressFullScreenKey(); }
   });
-  function fullScreen(on, width, height) {
+  function fullScreen(on) {
     var root = document.documentElement;
     if (!root.requestFullscreen) return false;
     wanted = on;
     if (on) {
-      var ratio = window.devicePixelRatio || 1;
-      HEAP32[width >> 2] = Math.floor(screen.width * ratio);
-      HEAP32[height >> 2] = Math.floor(screen.height * ratio);
       if (!document.fullscreenElement) root.requestFullscreen().catch(function () {
         if (wanted) { wanted = false; pressFullScreenKey(); }
       });
@@ -181,10 +178,15 @@ var QuiltoPage = (function () {
     return true;
   }
 
+  function fullScreenSettled(on) {
+    return !document.documentElement.requestFullscreen || !!document.fullscreenElement === !!on;
+  }
+
   // Quitting shows the title again once the settings are stored.
   function startAgain() {
     save().then(function () { location.reload(); });
   }
 
-  return { ask: ask, openFile: openFile, startAgain: startAgain, save: save, fullScreen: fullScreen };
+  return { ask: ask, openFile: openFile, startAgain: startAgain, save: save, fullScreen: fullScreen,
+           fullScreenSettled: fullScreenSettled };
 })();

@@ -71,8 +71,8 @@ protected:
     }
     // Hover, press and release over icon k of a dock `width` wide; its action
     // runs after the frame of the release, so the next step sees its effect.
-    void clickIcon(int32_t k, int32_t width = 664) { clickIcon(game, k, width); }
-    static void clickIcon(GameDriver& on, int32_t k, int32_t width = 664) {
+    void clickIcon(int32_t k, int32_t width = IconBarWidthAtStartUp) { clickIcon(game, k, width); }
+    static void clickIcon(GameDriver& on, int32_t k, int32_t width = IconBarWidthAtStartUp) {
         on.then([k, width, f = std::make_shared<int32_t>(0)] {
             const auto [x, y] = GameDriver::iconPixel(k, width);
             auto& in = hl::input();
@@ -345,14 +345,14 @@ TEST_F(FlowTest, EveryIconActs) {
         EXPECT_EQ(StartButton->Tiefe, 52);
         EXPECT_EQ(Bricks[0], pieceBefore) << "the puzzle stays";
     });
-    clickIcon(3, 498);
+    clickIcon(3, IconBarWidthAfterResize);
     game.check([&] {
         EXPECT_EQ(hl::window().width, 756);
         EXPECT_EQ(BigSize, 1);
         EXPECT_EQ(HiddenMacDock->Imitat->FrameIndex[3], 3);
     });
 
-    clickIcon(5, 498);
+    clickIcon(5, IconBarWidthAfterResize);
     game.waitFrames(1000);
     EXPECT_TRUE(game.run());
     EXPECT_TRUE(hl::questionsAsked().empty()) << "quit asks nothing";

@@ -97,7 +97,7 @@ TEST_F(FullScreenTest, TheSizeIconInFullScreenGivesBackTheWindowAsItWas) {
     game.waitFor(Screen::Title).check([] { expectWindowed(756, 720, 0.75f); });
     press({plat::key::F11}).waitFrames(2).check([] { expectFullScreen(); });
     game.then([f = std::make_shared<int32_t>(0)] {
-        const auto [x, y] = GameDriver::iconPixel(3, 498);
+        const auto [x, y] = GameDriver::iconPixel(3, IconBarWidthAfterResize);
         auto& in = hl::input();
         in.mouseX = x;
         in.mouseY = y;
@@ -110,6 +110,55 @@ TEST_F(FullScreenTest, TheSizeIconInFullScreenGivesBackTheWindowAsItWas) {
         EXPECT_EQ(BigSize, 0) << "the window's size setting stays";
         EXPECT_EQ(HiddenMacDock->Imitat->FrameIndex[3], 8);
     });
+    game.closeWindow();
+    EXPECT_TRUE(game.run());
+}
+
+// A page resized or zoomed: the size is picked from the table for the new
+// height, across the boundary of the detailed pictures and back, while the
+// puzzle goes on; in full screen the new height's whole cell.
+TEST_F(FullScreenTest, ANewDisplayHeightRepicksTheSizeAndKeepsThePuzzle) {
+    const auto display = [&](int32_t height) -> GameDriver& {
+        return game.then([height] {
+            hl::setDisplayHeight(height);
+            return flow::Step::Done;
+        }).waitFrames(2);
+    };
+    std::vector<flow::Cells> pieces;
+    const auto keptPieces = [&pieces] {
+        ASSERT_EQ(Bricks.size(), pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(flow::cellsOf(*Bricks[i]->PointList), pieces[i]) << i;
+    };
+    game.waitFor(Screen::Title);
+    game.hold(plat::key::Enter).waitFor(Screen::Play).check([&] {
+        for (const auto& brick : Bricks) pieces.push_back(flow::cellsOf(*brick->PointList));
+    });
+    struct Row {
+        int32_t height, width, frame;
+        float scale;
+        int32_t detail;
+    };
+    for (const Row row : {Row{800, 756, 720, 0.75f, 1}, Row{2000, 2016, 1920, 2.0f, 2}, Row{1600, 1512, 1440, 1.5f, 2},
+                          Row{1080, 1008, 960, 1.0f, 1}}) {
+        display(row.height).check([&, row] {
+            SCOPED_TRACE(row.height);
+            expectWindowed(row.width, row.frame, row.scale);
+            EXPECT_EQ(cell_size, row.frame / 20);
+            EXPECT_EQ(game.screen(), Screen::Play);
+            ASSERT_TRUE(BrickImage);
+            EXPECT_EQ(BrickImage->detail, row.detail);
+            keptPieces();
+        });
+    }
+    game.solve().waitFor(Screen::Title).check([&] { EXPECT_EQ(BrickTotalCount, static_cast<int32_t>(pieces.size()) + 1); });
+    press({plat::key::F11}).waitFrames(2).check([] { expectFullScreen(); });
+    display(1440).check([] {
+        EXPECT_EQ(FullScreen, 1);
+        EXPECT_EQ(cell_size, 72);
+        EXPECT_EQ(hl::window().width, 21 * 72);
+        EXPECT_EQ(BrickImage->detail, 2);
+    });
+    press({plat::key::F11}).waitFrames(2).check([] { expectWindowed(1008, 960, 1.0f); });
     game.closeWindow();
     EXPECT_TRUE(game.run());
 }
@@ -147,7 +196,7 @@ TEST_F(FullScreenTest, ADamagedOrForeignConfigIsIgnored) {
         for (int i = 0; i < 200; ++i) noise += static_cast<char>((i * 73 + 11) % 256);
         writeConfig("fullscreen=1\n" + noise);
     };
-    const auto asTooLong = [&] { writeConfig("fullscreen=1\n" + std::string(300, 'x') + "=1\n"); };
+    const auto asTooLong = [&] { writeConfig("fullscreen=1\n" + std::string(70000, 'x') + "=1\n"); };
     const auto asOtherValue = [&] { writeConfig("fullscreen=yes\n"); };
     const auto asNoKey = [&] { writeConfig("fullscreen\n"); };
     const std::pair<const char*, std::function<void()>> kinds[] = {

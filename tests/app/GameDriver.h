@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "app/IconBar.h"
 #include "app/StartUp.h"
 #include "platform/headless/control.h"
 #include "puzzle/TBricks.h"
@@ -127,6 +128,19 @@ public:
             return f < 4 ? Step::Again : Step::Done;
         });
     }
+    // Hover, press and release over icon k of the title's bar, `width` wide at rest.
+    GameDriver& clickIcon(int32_t k, int32_t width) {
+        auto frame = std::make_shared<int32_t>(0);
+        return then([k, width, frame] {
+            const auto [x, y] = iconPixel(k, width);
+            auto& in = plat::headless::input();
+            in.mouseX = x;
+            in.mouseY = y;
+            const int32_t f = (*frame)++;
+            in.buttons = f == 2 || f == 3 ? std::set<int32_t>{1} : std::set<int32_t>{};
+            return f < 5 ? Step::Again : Step::Done;
+        });
+    }
     GameDriver& closeWindow() {
         return then([] {
             plat::headless::input().quitRequested = true;
@@ -157,7 +171,7 @@ public:
     static std::pair<int32_t, int32_t> iconPixel(int32_t k, int32_t dockWidth) {
         const int32_t whole = static_cast<int32_t>(static_cast<float>(dockWidth) * GlobalScale);
         const int32_t left = static_cast<int32_t>(480.0f * GlobalScale) - static_cast<int32_t>(whole * 0.5);
-        return {left + (2 * k + 1) * whole / 12, screen_size - cell_size / 2};
+        return {left + (2 * k + 1) * whole / (2 * IconCount), screen_size - cell_size / 2};
     }
     static std::pair<int32_t, int32_t> startButtonPixel() {
         return {static_cast<int32_t>(500.0f * GlobalScale), static_cast<int32_t>(616.0f * GlobalScale)};

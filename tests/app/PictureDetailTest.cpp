@@ -36,7 +36,7 @@ TEST_P(PictureDetailTest, NoPictureIsEnlargedOnScreen) {
     const auto hoverIcons = [&] {
         for (int32_t k = 0; k < 6; ++k) {
             game.then([k] {
-                const auto [x, y] = GameDriver::iconPixel(k, 664);
+                const auto [x, y] = GameDriver::iconPixel(k, IconBarWidthAtStartUp);
                 hl::input().mouseX = x;
                 hl::input().mouseY = y;
                 return flow::Step::Done;

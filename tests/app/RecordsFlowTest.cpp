@@ -1,4 +1,5 @@
 // Records, codes and replays through the real screen loops.
+#include "app/IconBar.h"
 #include "app/PuzzleInPlay.h"
 #include "app/RecordsDrawing.h"
 #include "app/RecordsFile.h"
@@ -63,9 +64,10 @@ TEST_F(RecordsFlowTest, EveryEndOfAPuzzleIsCountedAndSaved) {
         SetUp();
         GameDriver run;
         atLevel(4);
-        CalmPlay = way == Way::Calm ? 1 : 0;
         PuzzleId played;
-        run.waitFor(Screen::Title).hold(plat::key::Enter).waitFor(Screen::Play);
+        // After start-up, which takes calm play from the settings file.
+        run.waitFor(Screen::Title).check([&] { CalmPlay = way == Way::Calm ? 1 : 0; });
+        run.hold(plat::key::Enter).waitFor(Screen::Play);
         run.check([&] { played = CurrentPuzzle.id; });
         if (way == Way::Late) run.waitUntil([] { return ToLate == 1; });
         if (way == Way::GivenUp) {
@@ -301,6 +303,24 @@ TEST_F(RecordsFlowTest, TheControllerOpensAndLeavesTheRecords) {
         EXPECT_FALSE(recordsScreenShown(game));
         EXPECT_EQ(game.screen(), Screen::Title);
         EXPECT_TRUE(hl::questionsAsked().empty());  // the B that left is not the title's Escape
+        reached = true;
+    });
+    game.closeWindow();
+    ASSERT_TRUE(game.run());
+    EXPECT_TRUE(reached);
+}
+
+// The bar's records icon opens them; the click that did so does not close
+// them again, a fresh click does.
+TEST_F(RecordsFlowTest, TheRecordsIconOpensThemAndAClickLeaves) {
+    atLevel(3);
+    game.waitFor(Screen::Title).clickIcon(RecordsIcon, IconBarWidthAtStartUp);
+    game.waitUntil([&] { return recordsScreenShown(game); }).waitFrames(10).check([&] {
+        EXPECT_TRUE(recordsScreenShown(game));
+    });
+    game.click(500, 300).waitFrames(3).check([&] {
+        EXPECT_FALSE(recordsScreenShown(game));
+        EXPECT_EQ(game.screen(), Screen::Title);
         reached = true;
     });
     game.closeWindow();

@@ -69,7 +69,7 @@ protected:
         Seen after;
         run.waitFor(Screen::Title);
         run.then([k, f = std::make_shared<int32_t>(0)] {
-            const auto [x, y] = GameDriver::iconPixel(k, 664);
+            const auto [x, y] = GameDriver::iconPixel(k, IconBarWidthAtStartUp);
             auto& in = hl::input();
             in.mouseX = x;
             in.mouseY = y;
@@ -221,8 +221,9 @@ TEST_F(ShortcutTest, TheKeysGoAlongTheTitlesBarAndEnterChoosesAsAClickDoes) {
         {"Tab twice", {tab, tab}, 1},
         {"Tab, then Right and Left", {tab, right, right, left}, 1},
         {"three Tabs", {tab, tab, tab}, 2},
-        {"Shift+Tab from none: the last but one after a second", {backTab, backTab}, 4},
-        {"Left round past the first", {tab, left, left}, 4},
+        // Help, fourth from the right end of the eight (options and records last, quit before them).
+        {"Shift+Tab from none: the last, then three back", {backTab, backTab, backTab, backTab}, 4},
+        {"Left round past the first", {tab, left, left, left, left}, 4},
         {"Tab four times", {tab, tab, tab, tab}, 3},
     };
     for (const auto& c : cases) {

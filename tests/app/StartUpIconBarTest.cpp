@@ -50,16 +50,16 @@ protected:
 TEST_F(StartUpIconBarTest, TheFirstFrameShowsTheBarWithTheStoredSwitches) {
     struct Case {
         std::array<uint8_t, 5> settings;
-        std::vector<int32_t> drawn;  // from the right end: icon 5 first
+        std::vector<int32_t> drawn;  // from the right end: the records (cell 10), then the options (cell 9)
     };
     const Case cases[] = {
-        {{1, 1, 1, 2, 0}, {5, 4, 3, 2, 1, 0}},
-        {{0, 0, 0, 2, 0}, {5, 4, 8, 7, 6, 0}},
-        {{0, 1, 1, 5, 3}, {5, 4, 3, 2, 6, 0}},
-        {{1, 0, 1, 5, 3}, {5, 4, 3, 7, 1, 0}},
-        {{1, 1, 0, 5, 3}, {5, 4, 8, 2, 1, 0}},
+        {{1, 1, 1, 2, 0}, {10, 9, 5, 4, 3, 2, 1, 0}},
+        {{0, 0, 0, 2, 0}, {10, 9, 5, 4, 8, 7, 6, 0}},
+        {{0, 1, 1, 5, 3}, {10, 9, 5, 4, 3, 2, 6, 0}},
+        {{1, 0, 1, 5, 3}, {10, 9, 5, 4, 3, 7, 1, 0}},
+        {{1, 1, 0, 5, 3}, {10, 9, 5, 4, 8, 2, 1, 0}},
         // A damaged flag is off, as the game acts on it: the icons offer to turn it on.
-        {{2, 7, 255, 5, 3}, {5, 4, 8, 7, 6, 0}},
+        {{2, 7, 255, 5, 3}, {10, 9, 5, 4, 8, 7, 6, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "settings " << int(c.settings[0]) << int(c.settings[1])
@@ -86,7 +86,8 @@ TEST_F(StartUpIconBarTest, TheBarIsFullyInViewAfterTheLevelTitleAndBeforeThePres
     ASSERT_LT(firstIcon, calls.size());
     EXPECT_LT(levelTitle, firstIcon);
     EXPECT_LT(firstIcon, present);
-    // Scale 1: the row at rest stands on the baseline 881, fully in view.
+    // Scale 1: the row of eight at rest stands on the baseline 881 (882 with
+    // seven, whose bar divides a hair narrower), fully in view.
     EXPECT_FLOAT_EQ(HiddenMacDock->Value, 1.0f);
     const auto& icon = calls[firstIcon];
     EXPECT_NEAR(icon.y + 83.0f * icon.scaleY, 881.0f, 0.01f);

@@ -59,9 +59,10 @@ fi
 start_game PATH="$bin" "${environment[@]}"
 wait_window
 sleep 4.5  # the title's opening animation
-xdotool mousemove --window "$WID" 640 930
+# Over the help icon (icon 4 of seven on the 774-pixel bar).
+xdotool mousemove --window "$WID" 585 930
 sleep 0.1
-xdotool mousemove --window "$WID" 646 936
+xdotool mousemove --window "$WID" 591 936
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 

@@ -26,6 +26,9 @@ from PIL import Image
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "colours"))
 import colour_science as cs  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from field_parts import side_connected  # noqa: E402
+
 CELL, COUNT = 48, 20
 FACE_POINT = (39, 9)  # (row, column) in a cell: on the face, below the gloss, beside every mark
 INNER = slice(9, 39)  # the face where the marks lie
@@ -50,18 +53,8 @@ def pieces_of(cells):
     for cell, tile in cells.items():
         by_colour.setdefault(tuple(tile[FACE_POINT]), set()).add(cell)
     pieces = []
-    for colour, left in by_colour.items():
-        left = set(left)
-        while left:
-            todo, part = [left.pop()], []
-            while todo:
-                x, y = todo.pop()
-                part.append((x, y))
-                for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                    if n in left:
-                        left.remove(n)
-                        todo.append(n)
-            pieces.append((colour, part))
+    for colour, cells_of_colour in by_colour.items():
+        pieces.extend((colour, sorted(part)) for part in side_connected(cells_of_colour))
     return pieces
 
 

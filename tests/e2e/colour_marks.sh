@@ -14,10 +14,6 @@ source "$(dirname "$0")/lib.sh"
 out=${3:-}
 LIMIT=10
 
-# The options come from settings.conf; a game without its reader of them
-# cannot be asked for marks.
-grep -q 'colour-blind' "$QUILTO" || skip "this build does not read colours= from settings.conf"
-
 for set in game colour-blind; do
     # music and sounds off, the largest window, ten pieces
     fresh_home 0 0 1 10 0

@@ -15,15 +15,6 @@ shot() {
     "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"
     if [ -n "${FLOW_SHOTS_DIR:-}" ]; then mkdir -p "$FLOW_SHOTS_DIR" && cp "$WORK/$1.png" "$FLOW_SHOTS_DIR/"; fi
 }
-# RMSE (0..1) between two screenshots inside a box WxH+X+Y.
-differs() {
-    local box=$1 a=$2 b=$3 e
-    convert "$WORK/$a.png" -crop "$box" +repage "$WORK/crop-a.png"
-    convert "$WORK/$b.png" -crop "$box" +repage "$WORK/crop-b.png"
-    e=$(compare -metric RMSE "$WORK/crop-a.png" "$WORK/crop-b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-    echo "$a vs $b in $box: RMSE $e"
-    awk -v e="$e" 'BEGIN { exit !(e > 0.03) }'
-}
 if [ "${3:-}" = quick ]; then
     key() { xdotool key --delay 0 "$1"; }
     click() { xdotool click 1; }
@@ -37,7 +28,7 @@ TITLE=693x190+143+280
 LEVEL=522x104+239+564
 CAPTION=305x68+348+50
 BACK_BUTTON=512x84+217+764
-DOCK=664x189+148+771
+DOCK=774x189+93+771
 
 fresh_home 1 1 1 5 4
 start_game
@@ -65,10 +56,10 @@ shot 4-title-level-4
 differs "$TITLE" 3-solution 4-title-level-4 || fail "the title screen did not come back"
 differs "$LEVEL" 1-title 4-title-level-4 || fail "the level title did not drop from Profi"
 
-# Into the bottom band over the quit icon (icon 5 of six on a 664-pixel bar).
-xdotool mousemove --window "$WID" 740 930
+# Into the bottom band over the quit icon (icon 5 of seven on a 774-pixel bar from x 93).
+xdotool mousemove --window "$WID" 685 930
 sleep 0.1
-xdotool mousemove --window "$WID" 756 936
+xdotool mousemove --window "$WID" 701 936
 sleep 1.6
 shot 5-dock
 differs "$DOCK" 4-title-level-4 5-dock || fail "the icon bar did not slide up"

@@ -9,9 +9,13 @@ Each move is checked on a fresh screenshot. Exits 0 when done, 1 otherwise.
 With "whole", every piece goes in: the last one wins the puzzle, and the
 title that follows is not checked here.
 """
+import os
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from field_parts import side_connected  # noqa: E402
 
 CELL = 48
 COUNT = 20
@@ -52,18 +56,8 @@ def split(by_colour):
     """Pieces of one colour that do not touch are two pieces."""
     out = {}
     for colour, cells in by_colour.items():
-        left, n = set(cells), 0
-        while left:
-            todo, part = [left.pop()], set()
-            while todo:
-                x, y = todo.pop()
-                part.add((x, y))
-                for c in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                    if c in left:
-                        left.remove(c)
-                        todo.append(c)
+        for n, part in enumerate(side_connected(cells)):
             out[colour + (n,)] = part
-            n += 1
     return out
 
 

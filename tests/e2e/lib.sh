@@ -126,6 +126,17 @@ wait_box() {
 # The window's close button, as a window manager would press it.
 close_window() { "$XCLOSE" "$WID" || fail "xclose could not send WM_DELETE_WINDOW"; }
 
+# differs BOX A B: the screenshots $WORK/A.png and $WORK/B.png differ inside
+# the box WxH+X+Y by an RMSE (0..1) above 0.03; the figure is printed.
+differs() {
+    local box=$1 a=$2 b=$3 e
+    convert "$WORK/$a.png" -crop "$box" +repage "$WORK/crop-a.png"
+    convert "$WORK/$b.png" -crop "$box" +repage "$WORK/crop-b.png"
+    e=$(compare -metric RMSE "$WORK/crop-a.png" "$WORK/crop-b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    echo "$a vs $b in $box: RMSE $e"
+    awk -v e="$e" 'BEGIN { exit !(e > 0.03) }'
+}
+
 settings_bytes() { od -An -v -tu1 "$HOME_DIR/.Quilto.ini" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
 
 # Enter in the game's window, held as a hand holds it: on the title a puzzle starts.

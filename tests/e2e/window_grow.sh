@@ -17,11 +17,11 @@ read_window
 [ $((WIN_X + WIN_W)) = "$SCREEN_W" ] && [ $((WIN_Y + WIN_H)) = "$SCREEN_H" ] ||
     fail "the window did not move to the bottom-right corner: ${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}"
 
-# The size icon, fourth of six on the icon bar (664 wide from x 148 at scale 1),
+# The size icon, fourth of seven on the icon bar (774 wide from x 93 at scale 1),
 # at scale 0.5; into the bottom band first so that the bar slides up.
-xdotool mousemove --window "$WID" 260 460
+xdotool mousemove --window "$WID" 234 460
 sleep 0.1
-xdotool mousemove --window "$WID" 267 468
+xdotool mousemove --window "$WID" 240 468
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 

@@ -43,8 +43,8 @@ while IFS= read -r file; do
     made=$((made + 1))
     cmp -s "$out/$file" "$source_dir/$file" || fail "$file made from the catalogues differs from the committed one"
 done < <(cd "$out" && find . -type f | sed 's|^\./||' | sort)
-# English and each translation: seven pictures in both sets, a manual and a man page
-expected=$(( (1 + $(wc -w <<<"$codes")) * 16 ))
+# English and each translation: nine pictures in both sets, a manual and a man page
+expected=$(( (1 + $(wc -w <<<"$codes")) * 20 ))
 [ "$made" = "$expected" ] || fail "$made files made, expected $expected"
 echo "$made files made from the catalogues, each equal to the committed one"
 

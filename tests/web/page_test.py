@@ -10,8 +10,10 @@ question shows as a dialog in the page, with the buttons in the browser's
 language (German here), and quitting shows the title again; a setting stays
 after a reload; with a finger (emulated touch), two taps at the bottom
 reach the icon bar, a tap starts a puzzle, a drag moves a piece, a tap turns
-it and a long press turns it the other way; and the console shows no error. Every wait gives up after a bounded time. Prints the bytes
-the page fetched before its first frame and in all. With SHOTS_DIR, keeps
+it and a long press turns it the other way; a page resized or zoomed during
+that puzzle resizes the game, which plays on; and the console shows no
+error. Every wait gives up after a bounded time. Prints the bytes the page
+fetched before its first frame and in all. With SHOTS_DIR, keeps
 screenshots of the page at a desktop size and at a phone's.
 """
 import functools
@@ -23,6 +25,9 @@ import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from field_parts import side_connected  # noqa: E402
 
 from PIL import Image
 from selenium import webdriver
@@ -112,11 +117,17 @@ def canvas_box():
     return {'x': r[0], 'y': r[1], 'w': r[2], 'h': r[3], 'pw': r[4], 'ph': r[5]}
 
 
+shot_scale = [1]  # device pixels per CSS pixel, while the test emulates a denser screen
+
+
 def frame():
     """The canvas as the screen shows it, at the canvas's own pixel size."""
     box = canvas_box()
     shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert('RGB')
-    crop = shot.crop((round(box['x']), round(box['y']), round(box['x'] + box['w']), round(box['y'] + box['h'])))
+    # The screenshot is in device pixels, the box in CSS pixels.
+    k = shot_scale[0]
+    crop = shot.crop((round(box['x'] * k), round(box['y'] * k), round((box['x'] + box['w']) * k),
+                      round((box['y'] + box['h']) * k)))
     return crop.resize((box['pw'], box['ph'])), box
 
 
@@ -147,16 +158,7 @@ def read_field(colours=False):
                 by_colour.setdefault((r // 24, g // 24, b // 24), set()).add((x, y))
     pieces = []
     for colour, cells in by_colour.items():
-        left = set(cells)
-        while left:
-            todo, part = [left.pop()], set()
-            while todo:
-                x, y = todo.pop()
-                part.add((x, y))
-                for c in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                    if c in left:
-                        left.remove(c)
-                        todo.append(c)
+        for part in side_connected(cells):
             if len(part) >= 3:
                 pieces.append((colour, frozenset(part)) if colours else frozenset(part))
     return empty, pieces
@@ -370,6 +372,68 @@ def solve(shape):
         check(target in now or step == len(plan) - 1, f'the piece did not land on {sorted(target)}')
 
 
+def table_size(height):
+    """The frame the game picks for a page `height` device pixels high (the
+    larger of its two sizes, the one the test plays at)."""
+    rows = [(1920, 2.0), (1440, 1.5), (960, 1.0), (720, 0.75), (480, 0.5)]
+    scale = next((s for limit, s in rows if height > limit), 0.35)
+    cell = int(48 * scale)
+    return [21 * cell, 20 * cell]
+
+
+def fetched_2x():
+    return driver.execute_script(
+        'return performance.getEntriesByType("resource").filter(e => e.name.includes("/files/2x/")).length;')
+
+
+def resize_during_play():
+    """The page made lower, then twice as dense, then as it was, with a
+    puzzle in play: each time the canvas takes the size the table gives for
+    the new height, the pieces stay where they were, and at ratio 2 the 2x
+    pictures arrive. At the lower size a piece is dragged: the game plays on."""
+    _, pieces = read_field()
+    check(fetched_2x() == 0, 'the 2x pictures were fetched at ratio 1')
+
+    def follows(what):
+        seen = []
+
+        def sized():
+            w, h, ratio, canvas = driver.execute_script(
+                'return [innerWidth, innerHeight, devicePixelRatio,'
+                ' [document.getElementById("canvas").width, document.getElementById("canvas").height]];')
+            seen[:] = [w, h, ratio, canvas]
+            return canvas == table_size(int(min(h, w * 20 / 21) * ratio)) and canvas
+        try:
+            size = wait_for(f'the canvas sized for {what}', sized, 15)
+        except Failure as failure:
+            raise Failure(f'{failure}: the page {seen[0]} x {seen[1]} at ratio {seen[2]}, the canvas {seen[3]}')
+        time.sleep(0.5)
+        check(set(read_field()[1]) == set(pieces), f'the pieces moved when the page was {what}')
+        return size
+
+    start = canvas_box()
+    start = [start['pw'], start['ph']]
+    size = driver.get_window_size()
+    # 300 CSS pixels lower and twice the density each cross a row of the table.
+    driver.set_window_size(size['width'], size['height'] - 300)
+    lower = follows('made lower')
+    check(lower[1] < start[1], f'the frame stayed {lower} in a lower page')
+    drag_some_piece(mouse_drag)
+    _, pieces = read_field()
+    driver.set_window_size(size['width'], size['height'])
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': 0, 'height': 0, 'deviceScaleFactor': 2, 'mobile': False})
+    shot_scale[0] = 2
+    dense = follows('twice as dense')
+    check(dense[1] > start[1], f'the frame stayed {dense} at ratio 2')
+    wait_for('the 2x pictures at ratio 2', lambda: fetched_2x() > 0, 10)
+    driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+    shot_scale[0] = 1
+    check(follows('as it was') == start, 'the frame did not come back to its first size')
+    if SHOTS:
+        driver.save_screenshot(os.path.join(SHOTS, 'desktop-after-resize.png'))
+
+
 def dock():
     """The band of the title where the icon bar comes up, in grey."""
     image, _ = frame()
@@ -520,6 +584,10 @@ def main():
     # A tap turns a piece one way, a long press the other.
     short, long = tap_turn(0.05), tap_turn(0.8)
     check(short + long == 4, 'a tap and a long press turned the same way')
+    take_console()
+
+    # Late in this puzzle, where its time no longer matters.
+    resize_during_play()
     take_console()
 
     if SHOTS:

@@ -163,6 +163,11 @@ def save_png_rgba(rgba, path, detail=1):
     a = to_u8(rgba)
     a[a[:, :, 3] == 0] = 0
     Image.fromarray(a, "RGBA").save(path, "PNG", optimize=True)
+    squeeze_png(path, detail)
+
+
+def squeeze_png(path, detail=1):
+    """optipng at once; zopflipng too for the set at more detail, in the background."""
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
     if detail > 1:
         _squeezing.append(_squeezer.submit(_squeeze, path))

@@ -21,9 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 
-GROUPS = ["pictures", "pause", "icons", "records", "butterflies", "sounds", "music", "manual", "manpage", "appicon",
-          "contact"]
-TEXT_GROUPS = ["pictures", "pause", "icons", "records", "manual", "manpage"]
+GROUPS = ["pictures", "pause", "icons", "options", "records", "butterflies", "sounds", "music", "manual", "manpage",
+          "appicon", "contact"]
+TEXT_GROUPS = ["pictures", "pause", "icons", "options", "records", "manual", "manpage"]
 
 # What every run needs, and what only some groups need: a run of the pictures with text (as the
 # language test does) must not ask for the sound tools.

@@ -1,4 +1,5 @@
-"""The dock icons (NewMenuSymbols.png) and their captions (NewMenuTitles.png): 3 x 3 cells of 166 px."""
+"""The dock icons (NewMenuSymbols.png) and their captions (NewMenuTitles.png): cells of 166 px, three
+a row, as many rows as the icons need."""
 import math
 import os
 
@@ -312,6 +313,71 @@ def icon_quit(ctx):
         ctx.stroke()
 
 
+def icon_options(ctx):
+    """A gold cog on a deep blue tile: the options."""
+    x, y = tile(ctx, (0.3, 0.42, 0.85), (0.08, 0.14, 0.45))
+    cx, cy = C / 2, y + TILE / 2
+    teeth, outer, inner = 8, 40, 31
+
+    def cog(c, shadow, alpha):
+        for k in range(teeth * 2):
+            a = math.pi * k / teeth
+            r = outer if k % 2 == 0 else inner
+            for da in (-0.2, 0.2):
+                px, py = cx + r * math.cos(a + da), cy + r * math.sin(a + da)
+                if k == 0 and da < 0:
+                    c.move_to(px, py)
+                else:
+                    c.line_to(px, py)
+        c.close_path()
+        c.new_sub_path()
+        c.arc_negative(cx, cy, 13, 2 * math.pi, 0)
+        if shadow:
+            c.set_source_rgba(0, 0.02, 0.15, alpha)
+        else:
+            g = cairo.LinearGradient(0, cy - outer, 0, cy + outer)
+            g.add_color_stop_rgb(0, 1.0, 0.9, 0.55)
+            g.add_color_stop_rgb(0.55, 0.88, 0.62, 0.16)
+            g.add_color_stop_rgb(1, 1.0, 0.82, 0.35)
+            c.set_source(g)
+        c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        c.fill()
+        c.set_fill_rule(cairo.FILL_RULE_WINDING)
+
+    shadowed(ctx, cog)
+
+
+def icon_records(ctx):
+    """Three rising gold bars and a star over the tallest on a teal tile: the records."""
+    x, y = tile(ctx, (0.22, 0.78, 0.82), (0.02, 0.36, 0.44))
+    base = y + 92
+    bars = [(x + 20, 22), (x + 45, 38), (x + 70, 54)]
+
+    def chart(c, shadow, alpha):
+        for bx, h in bars:
+            rounded_rect(c, bx, base - h, 20, h, 4)
+        star_path(c, x + 80, y + 21, 14, 6)
+        if shadow:
+            c.set_source_rgba(0.0, 0.1, 0.14, alpha)
+        else:
+            g = cairo.LinearGradient(0, y + 4, 0, base)
+            g.add_color_stop_rgb(0, 1.0, 0.92, 0.6)
+            g.add_color_stop_rgb(0.6, 0.92, 0.66, 0.18)
+            g.add_color_stop_rgb(1, 1.0, 0.84, 0.4)
+            c.set_source(g)
+        c.fill()
+
+    shadowed(ctx, chart)
+    # the floor the bars stand on
+    ctx.set_source_rgba(1, 1, 1, 0.85)
+    rounded_rect(ctx, x + 14, base + 2, 82, 5, 2.5)
+    ctx.fill()
+
+
+def sheet_rows(cells):
+    return (cells + 2) // 3
+
+
 def images_folder(d):
     """The plain set's folder at d = 1, else the one of the set drawn at d times the detail."""
     if d == 1:
@@ -334,9 +400,9 @@ def make_icons(d=1):
     fns = [icon_restart, lambda c: icon_music(c, True), lambda c: icon_sound(c, True),
            lambda c: icon_window(c, True), icon_help, icon_quit,
            lambda c: icon_music(c, False), lambda c: icon_sound(c, False),
-           lambda c: icon_window(c, False)]
+           lambda c: icon_window(c, False), icon_options, icon_records]
     D = C * d
-    sheet = np.zeros((3 * D, 3 * D, 4))
+    sheet = np.zeros((sheet_rows(len(fns)) * D, 3 * D, 4))
     for i, fn in enumerate(fns):
         r, c = divmod(i, 3)
         sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = render_cell(fn, d)
@@ -378,7 +444,7 @@ def make_captions(lang, german, d=1):
     else:
         f = font("dosis_xb", size * d)
     D = C * d
-    sheet = np.zeros((3 * D, 3 * D, 4))
+    sheet = np.zeros((sheet_rows(len(captions)) * D, 3 * D, 4))
     asc = f.getbbox("ÄÖgß")
     for i, text in enumerate(captions):
         r, c = divmod(i, 3)

@@ -81,6 +81,10 @@ CONTROLS = [
      msg("man page", "Switch between the window and full screen. In full screen the window-size icon goes\n"
                      "back to the window.")),
     (msg("man page", "<b>Ctrl+Q</b>"), msg("man page", "Quit (asks first).")),
+    (msg("man page", "<b>O</b>"),
+     msg("man page", "On the title screen: the options (also <b>Start</b> on a game controller). The arrows\n"
+                     "or <b>Tab</b> choose a row, the left and right arrows or <b>Enter</b> change it,\n"
+                     "<b>Escape</b> goes back.")),
     (msg("man page", "<b>Game controller</b>"),
      msg("man page", "The left stick or the d-pad moves the pointer, <b>A</b> is Enter, <b>B</b> Escape, <b>X</b>\n"
                      "and <b>Y</b> turn, the shoulder buttons choose the previous or next piece, <b>Start</b>\n"
@@ -91,6 +95,11 @@ SETTINGS = msg("man page", "The settings: music, sounds, window size, level and 
                            "when the game ends.")
 FULL_SCREEN_FILE = msg("man page", "Whether the game was in full screen when it ended; read at the next start.\n"
                                    "Without <b>XDG_CONFIG_HOME</b> it is <i>~/.config/quilto/settings.conf</i>.")
+OPTIONS_FILE = msg("man page", "Also the options, one <i>key</i>=<i>value</i> a line, which may be written by\n"
+                               "hand: <b>marks</b>=0|1, <b>colours</b>=game|colour-blind, <b>calm</b>=0|1,\n"
+                               "<b>music_volume</b> and <b>sounds_volume</b> from 0 to 100, <b>motion</b>=full|reduced,\n"
+                               "<b>language</b>=system or a language code (<b>de</b>, <b>en</b>, <b>pt_BR</b>, ...). A\n"
+                               "value the game cannot read counts as the default; other lines are kept.")
 MANUAL = msg("man page", "The manual, in the language of the game's texts under that language's own file name,\n"
                          "written when the help icon is clicked and opened with <b>xdg-open</b>(1). Without a\n"
                          "program to open it the game shows where it is.")
@@ -184,6 +193,7 @@ def build(lang):
     out += [".TP", roff("<b>R</b>, <b>Ctrl+V</b>, <b>Ctrl+C</b>"), roff(lang(RECORDS_KEYS))]
     out += [heading(lang, FILES_H), ".TP", ".I " + literal("~/.Quilto.ini"), roff(lang(SETTINGS)),
             ".TP", ".I " + literal("$XDG_CONFIG_HOME/quilto/settings.conf"), roff(lang(FULL_SCREEN_FILE)),
+            roff(lang(OPTIONS_FILE)),
             ".TP", ".I " + literal("$XDG_DATA_HOME/quilto/records"), roff(lang(RECORDS_FILE)),
             ".TP", ".I " + literal("$TMPDIR/" + manual.file_name(lang)), roff(lang(MANUAL)),
             heading(lang, ENVIRONMENT_H), ".TP", ".B " + literal("HOME"), roff(lang(HOME)),

@@ -7,6 +7,7 @@ import os
 
 from PIL import Image
 
+import options
 import texts
 from common import ASSETS, IMAGES
 from texts import msg, msg_plural
@@ -144,6 +145,10 @@ ICON_ROWS = [
     ((3, 8), msg("manual", "Makes the window one size smaller or bigger.")),
     ((4,), msg("manual", "Opens this manual in the program your system uses for web pages.")),
     ((5,), msg("manual", "Quits the game and saves your settings.")),
+    ((9,), msg("manual", "Opens the options screen (also the <kbd>O</kbd> key, or <b>Start</b> on a game\n"
+                         "controller).")),
+    ((10,), msg("manual", "Opens the records screen: best times, counts and today's puzzles (also the\n"
+                          "<kbd>R</kbd> key, or <b>Y</b> on a game controller).")),
 ]
 SIZES = msg("manual", "The window size depends on the height of your screen; there are six sizes, from\n"
                       "1008 × 960 down to 84 × 80 pixels. “%(smaller)s” and “%(bigger)s” switch between the two\n"
@@ -153,6 +158,26 @@ FULL_SCREEN = msg("manual", "<kbd>F11</kbd> or <kbd>Alt</kbd>+<kbd>Enter</kbd> s
                             "sides, and the size icon (“%(smaller)s” or “%(bigger)s”) takes you back to the window\n"
                             "as it was. On a desktop taller than 1440 pixels the window grows further, up to\n"
                             "2016 × 1920 pixels on a 4K screen, and the pictures are drawn at twice the detail.")
+OPTIONS_H = msg("manual", "The options")
+OPTIONS = msg("manual", "Click a row of the options screen to change it, or its left arrow to go back a step; or\n"
+                        "choose a row with the arrow keys or <kbd>Tab</kbd> and change it with the left and right\n"
+                        "arrows or <kbd>Enter</kbd>. <kbd>Esc</kbd> or “%(back)s” takes you back to the title.\n"
+                        "Every change counts at once and is kept for the next game.")
+OPTION_ITEMS = [
+    msg("manual", "<b>%(marks)s</b>: every square of a piece carries the mark of its colour, ten marks of\n"
+                  "clearly different shape, for eyes that tell colours apart badly."),
+    msg("manual", "<b>%(colours)s</b>: the game's colours, or a set chosen so that the pieces stay apart for\n"
+                  "colour-blind eyes."),
+    msg("manual", "<b>%(calm)s</b>: no time limit. The time bar stays empty and every solved puzzle counts as\n"
+                  "solved in time; giving up still costs a level."),
+    msg("manual", "<b>%(music_volume)s</b> and <b>%(sounds_volume)s</b>: from 0 to 100 in steps of 10. The icons\n"
+                  "and the <kbd>M</kbd> and <kbd>S</kbd> keys still turn them off and on."),
+    msg("manual", "<b>%(motion)s</b>: reduced shows still stars instead of falling ones and no butterflies, and\n"
+                  "the icon bar appears without sliding. When your desktop asks for fewer animations, the game\n"
+                  "starts with reduced motion until you choose."),
+    msg("manual", "<b>%(language)s</b>: the system's, or one of the game's eight languages. Every text changes\n"
+                  "at once, this manual too."),
+]
 RECORDS_H = msg("manual", "Records, puzzle codes and today's puzzle")
 RECORDS = msg("manual", "Quilto keeps your records of every level: the best time solved in time, how many puzzles\n"
                         "you solved in time, late or in calm play and how many you gave up, and your last twenty\n"
@@ -169,10 +194,13 @@ CODES = msg("manual", "Every puzzle has a short code such as <code>4-7KQX-M2PA</
                       "in the records, marked as replayed, and never changes your level.")
 TODAY = msg("manual", "Each level also has a puzzle of the day, the same for everyone on the same date (in\n"
                       "UTC). On the records screen, choose a level with the arrow keys and press\n"
-                      "<kbd>Enter</kbd> to play its puzzle of the day; your time is kept for that day. The\n"
-                      "records are kept in <code>$XDG_DATA_HOME/quilto/records</code>\n"
-                      "(<code>~/.local/share/quilto/records</code> when that variable is not set); a damaged\n"
-                      "file is kept beside it as <code>records.damaged</code> and new records begin.")
+                      "<kbd>Enter</kbd> to play its puzzle of the day; your time is kept for that day.")
+RECORDS_PLACE = msg("manual", "The records are kept in <code>$XDG_DATA_HOME/quilto/records</code>\n"
+                              "(<code>~/.local/share/quilto/records</code> when that variable is not set); a damaged\n"
+                              "file is kept beside it as <code>records.damaged</code> and new records begin.")
+# Translators: the same as the text before it, for Windows, where the file has no variable to move it.
+RECORDS_PLACE_WINDOWS = msg("manual", "The records are kept in <code>%APPDATA%\\quilto\\records</code>; a damaged file\n"
+                                      "is kept beside it as <code>records.damaged</code> and new records begin.")
 SETTINGS_H = msg("manual", "The settings file")
 SETTINGS = msg("manual", "When you quit, Quilto saves its settings in the file <code>$HOME/.Quilto.ini</code>:\n"
                          "five single bytes for music on or off, sounds on or off, the window size (big or small),\n"
@@ -184,6 +212,14 @@ SETTINGS_FULL_SCREEN = msg("manual", "Whether you left the game in full screen i
                                      "<code>$XDG_CONFIG_HOME/quilto/settings.conf</code>, which is\n"
                                      "<code>~/.config/quilto/settings.conf</code> when that variable is not set. The\n"
                                      "next game starts in full screen if the last one ended there.")
+SETTINGS_OPTIONS = msg("manual", "The options are kept in the same file, one line each, and you may write\n"
+                                 "them by hand: <code>marks=0</code> or <code>1</code>, <code>colours=game</code> or\n"
+                                 "<code>colour-blind</code>, <code>calm=0</code> or <code>1</code>,\n"
+                                 "<code>music_volume</code> and <code>sounds_volume</code> from <code>0</code> to\n"
+                                 "<code>100</code>, <code>motion=full</code> or <code>reduced</code>,\n"
+                                 "<code>language=system</code> or a language code such as <code>de</code>,\n"
+                                 "<code>en</code> or <code>pt_BR</code>. A value the game cannot read counts as the\n"
+                                 "default; lines it does not know stay as they are.")
 # Translators: the same as the text before it, for Windows, where the file has no variable to move it.
 SETTINGS_FULL_SCREEN_WINDOWS = msg("manual", "Whether you left the game in full screen is kept in a file of its own,\n"
                                              "<code>%APPDATA%\\quilto\\settings.conf</code>. The next game starts in full\n"
@@ -350,16 +386,25 @@ PAGE = """<!DOCTYPE html>
 <p>%(sizes)s</p>
 <p>%(full_screen)s</p>
 
+<h2>%(options_h)s</h2>
+<p>%(options)s</p>
+<ul>
+%(option_items)s
+</ul>
+
 <h2>%(records_h)s</h2>
 <p>%(records)s</p>
 <p>%(codes)s</p>
 <p>%(today)s</p>
+<p data-system="posix">%(records_place)s</p>
+<p data-system="windows">%(records_place_windows)s</p>
 
 <h2>%(settings_h)s</h2>
 <p data-system="posix">%(settings)s</p>
 <p data-system="posix">%(settings_full_screen)s</p>
 <p data-system="windows">%(settings_windows)s</p>
 <p data-system="windows">%(settings_full_screen_windows)s</p>
+<p>%(settings_options)s</p>
 <p class="note">%(note)s</p>
 
 <h2>%(author_h)s</h2>
@@ -385,12 +430,15 @@ def build(lang):
         "bigger": captions[8], "solution": lang(texts.SOLUTION), "back": lang(texts.BACK_TO_MENU),
         "file": file_name(lang),
     }
+    values.update(zip(["marks", "colours", "calm", "music_volume", "sounds_volume", "motion", "language"],
+                      (lang(m) for m in options.LABELS)))
     page = {
         "lang": texts.html_lang(lang.code), "css": CSS,
         "level_rows": "\n".join(level_rows(lang)), "icon_rows": "\n".join(icon_rows(lang, values)),
         "level_columns": header_row(lang, LEVEL_COLUMNS), "control_columns": header_row(lang, CONTROL_COLUMNS),
         "icon_columns": header_row(lang, ICON_COLUMNS), "key_columns": header_row(lang, KEY_COLUMNS),
         "key_rows": "\n".join(key_rows(lang)),
+        "option_items": "\n".join("<li>%s</li>" % lang(m, **values) for m in OPTION_ITEMS),
         "controls": "\n".join("<tr><td>%s</td><td>%s</td></tr>" % (lang(a), lang(h, **values))
                               for a, h in CONTROLS),
     }
@@ -404,7 +452,9 @@ def build(lang):
                    ("solution_h", SOLUTION_H),
                    ("solution", SOLUTION), ("icons_h", ICONS_H), ("icons", ICONS), ("icons_keys", ICONS_KEYS), ("sizes", SIZES),
                    ("records_h", RECORDS_H), ("records", RECORDS), ("codes", CODES), ("today", TODAY),
+                   ("records_place", RECORDS_PLACE), ("records_place_windows", RECORDS_PLACE_WINDOWS),
                    ("settings_h", SETTINGS_H), ("settings", SETTINGS), ("note", NOTE),
+                   ("options_h", OPTIONS_H), ("options", OPTIONS), ("settings_options", SETTINGS_OPTIONS),
                    ("author_h", AUTHOR_H), ("licence_code", LICENCE_CODE),
                    ("licence_art", LICENCE_ART), ("footer", FOOTER)]:
         page[key] = lang(m, **values) if "%(" in m.text else lang(m)

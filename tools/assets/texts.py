@@ -72,6 +72,10 @@ CAPTIONS = [
     msg("icon caption", "Music on"),
     msg("icon caption", "Sounds on"),
     msg("icon caption", "Bigger"),
+    # Translators: the caption of the icon that opens the options screen (after the nine above).
+    msg("icon caption", "Options"),
+    # Translators: the caption of the icon that opens the records screen (after the options).
+    msg("icon caption", "Records"),
 ]
 PIECES_PER_LEVEL = list(range(2, 11))
 

@@ -42,13 +42,16 @@ struct Sound {
 const Picture kPictures[] = {
     {"Images/NewTitle.jpg", 693, 190, 693, 190, 1, false, true},
     {"Images/Star.png", 107, 107, 107, 107, 1, true},
-    {"Images/NewMenuSymbols.png", 498, 498, 166, 166, 9, true},
+    {"Images/NewMenuSymbols.png", 498, 664, 166, 166, 12, true},  // 11 icons, a cell to spare
     {"Images/Background-504x480.jpg", 504, 480, 504, 480, 1, false},
     {"Images/TimeTrack.png", 48, 960, 48, 960, 1, true},
     {"Images/Brick-2.png", 48, 48, 48, 48, 1, true},
     {"Images/Empty.png", 48, 48, 48, 48, 1, true},
     {"Images/BrickMarks.png", 480, 48, 48, 48, 10, true},
     {"Images/Icon.png", 128, 128, 128, 128, 1, true},  // the window icon
+    {"Images/OptionFrame.png", 920, 76, 920, 76, 1, true},
+    {"Images/OptionArrows.png", 96, 64, 48, 64, 2, true},
+    {"Images/OptionLanguages.png", 400, 512, 400, 64, 8, true},
     {"Images/Butterflies/0.png", 480, 420, 120, 140, 12, true},
     {"Images/Butterflies/1.png", 480, 420, 120, 140, 12, true},
     {"Images/Butterflies/2.png", 480, 420, 120, 140, 12, true},
@@ -70,7 +73,9 @@ const Picture kPictures[] = {
 const Picture kTexted[] = {
     {"Images/NewLevelTitles.jpg", 522, 936, 522, 104, 9, false, true},
     {"Images/NewLevelTitlesGlow.jpg", 522, 936, 522, 104, 9, false, true},
-    {"Images/NewMenuTitles.png", 498, 498, 166, 166, 9, true},
+    {"Images/NewMenuTitles.png", 498, 664, 166, 166, 12, true},
+    {"Images/OptionsHeading.png", 600, 110, 600, 110, 1, true},
+    {"Images/OptionTexts.png", 400, 896, 400, 64, 14, true},
     {"Images/NewShowSolution.jpg", 305, 68, 305, 68, 1, false},
     {"Images/Back_to_Menu.jpg", 512, 168, 512, 84, 2, false},
     {"Images/Pause.jpg", 640, 240, 640, 240, 1, false, true},

@@ -1,4 +1,4 @@
-// A desktop's clock, pacing, display and end.
+// A desktop's pacing, display and end (the clock is each system's own: posix/, windows/).
 #include "platform/sdl/SdlState.h"
 
 #include <algorithm>
@@ -9,20 +9,6 @@
 #include <thread>
 
 namespace plat {
-
-int32_t clockMs() {
-    // Truncated to 32 bits: wraps after 49 days, differences stay right.
-#ifdef CLOCK_BOOTTIME
-    // SDL's ticks stand still while the machine sleeps; this clock runs on,
-    // so the game sees the gap and pauses the puzzle when it wakes.
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const auto ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1'000'000u;
-    return static_cast<int32_t>(static_cast<uint32_t>(ms));
-#else
-    return static_cast<int32_t>(static_cast<uint32_t>(SDL_GetTicks64()));
-#endif
-}
 
 namespace sdl {
 
@@ -53,6 +39,10 @@ int32_t screenHeight() {
     if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
     return mode.h;
 }
+
+bool roomOfDisplay() { return true; }
+
+bool screenHeightChanged(int32_t) { return false; }
 
 bool switchFullScreen(SDL_Window* window, bool on) {
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;

@@ -27,13 +27,20 @@ EM_JS(int, pageHeight, (int fullScreen), {
 
 EM_JS(void, markTime, (const char* event), { performance.mark("quilto-" + UTF8ToString(event)); });
 
-// The screen's size in device pixels at *width, *height; false where the
-// browser has no full screen for pages.
-EM_JS(bool, askFullScreen, (bool on, int32_t* width, int32_t* height), {
-    return QuiltoPage.fullScreen(on, width, height);
-});
+// False where the browser has no full screen for pages.
+EM_JS(bool, askFullScreen, (bool on), { return QuiltoPage.fullScreen(on); });
 
 EM_JS(void, startPageAgain, (), { QuiltoPage.startAgain(); });
+
+// False while the browser is still entering or leaving the full screen the
+// game asked for: the viewport is then neither the window's nor the screen's.
+EM_JS(bool, fullScreenSettled, (bool on), { return QuiltoPage.fullScreenSettled(on); });
+
+EM_JS(void, screenSize, (int32_t* width, int32_t* height), {
+    const ratio = window.devicePixelRatio || 1;
+    HEAP32[width >> 2] = Math.floor(screen.width * ratio);
+    HEAP32[height >> 2] = Math.floor(screen.height * ratio);
+});
 
 }  // namespace
 
@@ -53,15 +60,33 @@ void sleepUntilMicros(int64_t dueMicros) {
 
 int32_t screenHeight() { return pageHeight(backend().fullScreen ? 1 : 0); }
 
+bool roomOfDisplay() { return false; }
+
+bool screenHeightChanged(int32_t given) {
+    auto& b = backend();
+    if (!fullScreenSettled(b.fullScreen) || screenHeight() == given) return false;
+    // In full screen a new density also changes the screen's device pixels,
+    // which the canvas covers.
+    if (b.fullScreen) {
+        int32_t width = 0, height = 0;
+        screenSize(&width, &height);
+        SDL_SetWindowSize(b.window, width, height);
+    }
+    return true;
+}
+
 bool switchFullScreen(SDL_Window* window, bool on) {
-    int32_t width = 0, height = 0;
-    if (!askFullScreen(on, &width, &height)) {
+    if (!askFullScreen(on)) {
         SDL_SetError("the browser offers no full screen");
         return false;
     }
     // The frame is centred on the black of a canvas as large as the screen;
     // back in the window the game sizes the canvas to the frame again.
-    if (on) SDL_SetWindowSize(window, width, height);
+    if (on) {
+        int32_t width = 0, height = 0;
+        screenSize(&width, &height);
+        SDL_SetWindowSize(window, width, height);
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The page's larger built-in files (the 2x pictures, the sounds, the
 // pictures of every language, the manuals) come from the server when the
 // game first asks for one, so that the title shows after a small download.
+// The plain pictures among them are sized from a table: at the 2x set only
+// their 2x versions are fetched.
 #include "platform/sdl/web/fetch/FetchedFiles.h"
 
 #include "platform/common/BuiltinFallback.h"
@@ -42,8 +44,17 @@ std::optional<std::span<const uint8_t>> fetched(std::string_view name) {
     return std::span<const uint8_t>(kept.back());
 }
 
+std::optional<detail::PictureInfo> sized(std::string_view name) {
+    const auto pictures = fetchedPictures();
+    const auto found = std::lower_bound(pictures.begin(), pictures.end(), name,
+                                        [](const FetchedPicture& p, std::string_view n) { return p.name < n; });
+    if (found == pictures.end() || found->name != name) return std::nullopt;
+    return detail::PictureInfo{found->width, found->height, found->hasAlpha};
+}
+
 const bool installed = [] {
     detail::useBuiltinFallback(fetched);
+    detail::useBuiltinSizes(sized);
     return true;
 }();
 

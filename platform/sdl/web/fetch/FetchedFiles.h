@@ -3,7 +3,17 @@
 // each served as files/<name> beside the page.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 std::span<const std::string_view> fetchedFiles();
+
+// The sizes of each plain picture among them, sorted by name.
+struct FetchedPicture {
+    std::string_view name;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool hasAlpha = false;
+};
+std::span<const FetchedPicture> fetchedPictures();
