@@ -142,12 +142,14 @@ def save_jpeg(rgb, path, quality=92, detail=1, thin_colour_lines=False):
     subsampling = 0
     if detail > 1:
         quality, subsampling = 88, 0 if thin_colour_lines else 2
-    Image.fromarray(a, "RGB").save(path, "JPEG", quality=quality, subsampling=subsampling, optimize=True)
+    # Progressive scans hold the same coefficients (the same pixels once decoded) in 2 % fewer bytes.
+    Image.fromarray(a, "RGB").save(path, "JPEG", quality=quality, subsampling=subsampling, optimize=True,
+                                   progressive=True)
 
 
-# zopflipng makes the PNGs at more detail 8 % smaller than optipng alone, at several seconds a
-# picture (six minutes of processor time for the set), so they run side by side while the
-# generator goes on; wait_for_pictures() waits for them.
+# zopflipng makes the PNGs 7 to 8 % smaller than optipng alone, the same pixels, at several
+# seconds a picture (over ten minutes of processor time for both sets), so they run side by side
+# while the generator goes on; wait_for_pictures() waits for them.
 _squeezing = []
 _squeezer = concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1)
 
@@ -158,19 +160,18 @@ def _squeeze(path):
     os.replace(path + ".tmp", path)
 
 
-def save_png_rgba(rgba, path, detail=1):
+def save_png_rgba(rgba, path):
     """rgba float HxWx4 0..1, straight (not premultiplied) alpha. Fully transparent pixels are zeroed."""
     a = to_u8(rgba)
     a[a[:, :, 3] == 0] = 0
     Image.fromarray(a, "RGBA").save(path, "PNG", optimize=True)
-    squeeze_png(path, detail)
+    squeeze_png(path)
 
 
-def squeeze_png(path, detail=1):
-    """optipng at once; zopflipng too for the set at more detail, in the background."""
+def squeeze_png(path):
+    """optipng at once, then zopflipng in the background."""
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
-    if detail > 1:
-        _squeezing.append(_squeezer.submit(_squeeze, path))
+    _squeezing.append(_squeezer.submit(_squeeze, path))
 
 
 def wait_for_pictures():

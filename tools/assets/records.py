@@ -9,9 +9,8 @@ from PIL import Image
 
 import texts
 from pause import fitting_size, line_mask
-import subprocess
 
-from common import ASSETS, IMAGES, blur, edge_fade, to_u8
+from common import ASSETS, IMAGES, blur, edge_fade, squeeze_png, to_u8
 
 # The glyphs in the order of their cells: digits, ":", ".", "-", "/", then the code letters.
 GLYPHS = "0123456789:.-/ABCDEFGHJKMNPQRSTVWXYZ"
@@ -58,7 +57,7 @@ def save_small_png(rgba, path):
     a[a[:, :, 3] == 0] = 0
     im = Image.fromarray(a, "RGBA").quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
     im.save(path, "PNG", optimize=True)
-    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
+    squeeze_png(path)
 
 
 def folder_of(d):

@@ -112,8 +112,8 @@ const Document kDocuments[] = {
       "MIT licence", "CC BY 4.0"}},
 };
 // Every other language's manual, under its own name: the same checks with the
-// names that stay the same in every language.
-const std::vector<const char*> kWordsEverywhere{"Esc", ".Quilto.ini", "CC BY 4.0", "MIT"};
+// names that stay the same in every language (French names Esc "Échap").
+const std::vector<const char*> kWordsEverywhere{"F11", ".Quilto.ini", "CC BY 4.0", "MIT"};
 
 int failures = 0;
 
@@ -239,10 +239,20 @@ void checkDocument(const std::filesystem::path& dir, const Document& doc) {
   // self-contained: no external resources
   for (const char* bad : {"src=\"http", "href=\"http", "url(http", "<link", "<script src", "@import"})
     if (html.find(bad) != std::string::npos) ok = false;
-  // the manual's topics and the level names (UTF-8)
+  // the manual's topics and the level names (UTF-8), in its text: a short word
+  // can turn up by chance in the base64 of a picture
+  std::string text;
+  constexpr std::string_view dataStart = "base64,";
+  for (size_t at = 0;;) {
+    const size_t found = html.find(dataStart, at);
+    text.append(html, at, found == std::string::npos ? std::string::npos : found - at);
+    if (found == std::string::npos) break;
+    at = html.find('"', found);
+    if (at == std::string::npos) break;
+  }
   std::string absent;
   for (const char* word : doc.words)
-    if (html.find(word) == std::string::npos) absent += std::string(absent.empty() ? "" : ", ") + word;
+    if (text.find(word) == std::string::npos) absent += std::string(absent.empty() ? "" : ", ") + word;
   ok = ok && absent.empty();
   char buf[128];
   std::snprintf(buf, sizeof buf, "HTML, %zu bytes, self-contained, lang=%s", data.size(), doc.lang);
