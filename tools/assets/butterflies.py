@@ -518,7 +518,7 @@ def make_sheet(n, d=1):
     rgba = premul_downsample(cairo_to_rgba(surf), SS)
     folder = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Butterflies")
     os.makedirs(folder, exist_ok=True)
-    save_png_rgba(rgba, os.path.join(folder, "%d.png" % n))
+    save_png_rgba(rgba, os.path.join(folder, "%d.png" % n), d)
 
 
 def make_all():

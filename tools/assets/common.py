@@ -147,9 +147,10 @@ def save_jpeg(rgb, path, quality=92, detail=1, thin_colour_lines=False):
                                    progressive=True)
 
 
-# zopflipng makes the PNGs 7 to 8 % smaller than optipng alone, the same pixels, at several
-# seconds a picture (over ten minutes of processor time for both sets), so they run side by side
-# while the generator goes on; wait_for_pictures() waits for them.
+# zopflipng makes the PNGs at more detail 8 % smaller than optipng alone, at several seconds a
+# picture (six minutes of processor time for the set), so they run side by side while the
+# generator goes on; wait_for_pictures() waits for them. The plain set keeps optipng alone: the
+# language test makes its pictures with text anew in every run.
 _squeezing = []
 _squeezer = concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1)
 
@@ -160,18 +161,19 @@ def _squeeze(path):
     os.replace(path + ".tmp", path)
 
 
-def save_png_rgba(rgba, path):
+def save_png_rgba(rgba, path, detail=1):
     """rgba float HxWx4 0..1, straight (not premultiplied) alpha. Fully transparent pixels are zeroed."""
     a = to_u8(rgba)
     a[a[:, :, 3] == 0] = 0
     Image.fromarray(a, "RGBA").save(path, "PNG", optimize=True)
-    squeeze_png(path)
+    squeeze_png(path, detail)
 
 
-def squeeze_png(path):
-    """optipng at once, then zopflipng in the background."""
+def squeeze_png(path, detail):
+    """optipng at once; zopflipng too for the set at more detail, in the background."""
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
-    _squeezing.append(_squeezer.submit(_squeeze, path))
+    if detail > 1:
+        _squeezing.append(_squeezer.submit(_squeeze, path))
 
 
 def wait_for_pictures():

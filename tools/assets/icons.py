@@ -406,7 +406,7 @@ def make_icons(d=1):
     for i, fn in enumerate(fns):
         r, c = divmod(i, 3)
         sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = render_cell(fn, d)
-    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuSymbols.png"))
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuSymbols.png"), d)
 
 
 def caption_ink(f, text):
@@ -459,7 +459,7 @@ def make_captions(lang, german, d=1):
         col = np.where(alpha > 1e-6, M / np.maximum(alpha, 1e-6), 0)
         cell = np.dstack([col, col, col, alpha])
         sheet[r * D:(r + 1) * D, c * D:(c + 1) * D] = cell
-    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuTitles%s.png" % suffix))
+    save_png_rgba(sheet, os.path.join(images_folder(d), "NewMenuTitles%s.png" % suffix), d)
 
 
 def make_all():

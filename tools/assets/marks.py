@@ -119,4 +119,4 @@ def make_brick_marks(tile_of, out_path, save_png_rgba, d=1):
     ss = 8
     tile = tile_of(d, ss)
     frames = [premul_downsample(engraved(tile, mark_mask(shape, d, ss), ss * d), ss) for shape in SHAPES]
-    save_png_rgba(np.hstack(frames), out_path("BrickMarks.png", d))
+    save_png_rgba(np.hstack(frames), out_path("BrickMarks.png", d), d)

@@ -128,7 +128,7 @@ def make_texts(lang, german, d):
         sheet[i * D_H:(i + 1) * D_H] = np.dstack([col, col, col, alpha])
     if d == 1:
         fitcheck.note(lang.code if lang else "all", name, "dosis_xb", strings, size, reference, inks, (CELL_W, CELL_H), 4)
-    save_grey_sheet(sheet, os.path.join(folder(d), name))
+    save_grey_sheet(sheet, os.path.join(folder(d), name), d)
 
 
 # The text sheets are one grey and an alpha, so a palette of 16 greys by 16 alphas holds them
@@ -137,7 +137,7 @@ def make_texts(lang, german, d):
 GREY_LEVELS = 16
 
 
-def save_grey_sheet(rgba, path):
+def save_grey_sheet(rgba, path, detail):
     n = GREY_LEVELS
     grey = np.clip(np.rint(rgba[:, :, 0] * (n - 1)), 0, n - 1).astype(np.uint8)
     alpha = np.clip(np.rint(rgba[:, :, 3] * (n - 1)), 0, n - 1).astype(np.uint8)
@@ -147,7 +147,7 @@ def save_grey_sheet(rgba, path):
     picture = Image.fromarray(grey * n + alpha, "P")
     picture.putpalette(palette)
     picture.save(path, "PNG", transparency=bytes(levels * n), optimize=True)
-    squeeze_png(path)
+    squeeze_png(path, detail)
 
 
 def make_heading(lang, german, d):
@@ -168,8 +168,8 @@ def make_heading(lang, german, d):
     alpha = M + glow * (1 - M)
     rgb = (fill * M[..., None] + np.array([0.25, 0.45, 1.0]) * (glow * (1 - M))[..., None]) / \
         np.maximum(alpha[..., None], 1e-6)
-    save_png_rgba(np.dstack([np.clip(rgb, 0, 1), alpha]),
-                  os.path.join(folder(d), "OptionsHeading%s.png" % lang.suffix))
+    save_png_rgba(np.dstack([np.clip(rgb, 0, 1), alpha]), os.path.join(folder(d), "OptionsHeading%s.png" % lang.suffix),
+                  d)
 
 
 def gold(ctx, y0, y1):
@@ -228,8 +228,8 @@ def make_all():
     german = texts.language(texts.REFERENCE)
     for d in (1, 2):  # the plain set and the one at twice the detail
         if not texts.languages_chosen():
-            save_png_rgba(render(FRAME_W, FRAME_H, d, paint_frame), os.path.join(folder(d), "OptionFrame.png"))
-            save_png_rgba(render(2 * ARROW_W, ARROW_H, d, paint_arrows), os.path.join(folder(d), "OptionArrows.png"))
+            save_png_rgba(render(FRAME_W, FRAME_H, d, paint_frame), os.path.join(folder(d), "OptionFrame.png"), d)
+            save_png_rgba(render(2 * ARROW_W, ARROW_H, d, paint_arrows), os.path.join(folder(d), "OptionArrows.png"), d)
             make_texts(None, german, d)
         for lang in texts.wanted():
             make_heading(lang, german, d)

@@ -242,7 +242,7 @@ def make_star(d=1):
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, out_path("Star.png", d))
+    save_png_rgba(rgba, out_path("Star.png", d), d)
 
 
 # ---------------------------------------------------------------- background
@@ -371,7 +371,7 @@ def make_time_track(d=1):
     ctx.fill()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), ss)
-    save_png_rgba(rgba, out_path("TimeTrack.png", d))
+    save_png_rgba(rgba, out_path("TimeTrack.png", d), d)
 
 
 # ---------------------------------------------------------------- tiles
@@ -416,7 +416,7 @@ def brick_tile(d=1, ss=8):
 
 
 def make_brick(d=1):
-    save_png_rgba(premul_downsample(brick_tile(d), 8), out_path("Brick-2.png", d))
+    save_png_rgba(premul_downsample(brick_tile(d), 8), out_path("Brick-2.png", d), d)
 
 
 def make_empty(d=1):
@@ -434,7 +434,7 @@ def make_empty(d=1):
     ctx.set_source(g)
     ctx.fill()
     surf.flush()
-    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Empty.png", d))
+    save_png_rgba(premul_downsample(cairo_to_rgba(surf), ss), out_path("Empty.png", d), d)
 
 
 # ---------------------------------------------------------------- plates (JPEG, full rectangles)

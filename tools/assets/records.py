@@ -51,13 +51,13 @@ def glow_rgba(M, d):
     return np.dstack([rgb, alpha])
 
 
-def save_small_png(rgba, path):
+def save_small_png(rgba, path, detail):
     """In 256 colours with their alpha: one yellow glow needs no more, at a third of the bytes."""
     a = to_u8(rgba)
     a[a[:, :, 3] == 0] = 0
     im = Image.fromarray(a, "RGBA").quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
     im.save(path, "PNG", optimize=True)
-    squeeze_png(path)
+    squeeze_png(path, detail)
 
 
 def folder_of(d):
@@ -77,7 +77,7 @@ def make_glyphs(d):
         rgba[..., 3] *= fade
         y, x = divmod(i, GLYPH_COLUMNS)
         sheet[y * h:(y + 1) * h, x * w:(x + 1) * w] = rgba
-    save_small_png(sheet, os.path.join(folder_of(d), "RecordsGlyphs.png"))
+    save_small_png(sheet, os.path.join(folder_of(d), "RecordsGlyphs.png"), d)
 
 
 def make_words(lang, german, d):
@@ -90,7 +90,7 @@ def make_words(lang, german, d):
         rgba = glow_rgba(line_mask(lang(m), size, w, h, ss), d)
         rgba[..., 3] *= fade
         sheet[i * h:(i + 1) * h] = rgba
-    save_small_png(sheet, os.path.join(folder_of(d), "RecordsWords%s.png" % lang.suffix))
+    save_small_png(sheet, os.path.join(folder_of(d), "RecordsWords%s.png" % lang.suffix), d)
 
 
 def make_all():
