@@ -25,7 +25,11 @@ constexpr float TrendHeight = 40.0f;
 
 float scaled(float v) { return v * GlobalScale; }
 
-void fill(float x, float y, float w, float h) { plat::fillRect(scaled(x), scaled(y), scaled(w), scaled(h)); }
+// The rectangle grows under the zoom, its corner does not.
+void fill(float x, float y, float w, float h) {
+    plat::useZoom(GlobalScale, GlobalScale);
+    plat::fillRect(scaled(x), scaled(y), w, h);
+}
 
 // The best time's bar over the whole limit, gold on a dim track.
 void drawBestBar(const LevelRecord& record, int32_t level, float y) {

@@ -224,7 +224,7 @@ TEST_F(RecordsFlowTest, TheRecordsScreenShowsEveryLevelAndOffersTodaysPuzzle) {
         for (const auto& call : game.lastFrame())
             if (call.kind == hl::CallKind::Rect && call.red == 255 && call.green == 204) bars.push_back(call);
         ASSERT_EQ(bars.size(), 1u);  // only level 4 has a best
-        EXPECT_FLOAT_EQ(bars[0].w, 220.0f * 0.25f * GlobalScale);
+        EXPECT_FLOAT_EQ(bars[0].w * bars[0].scaleX, 220.0f * 0.25f * GlobalScale);
         int32_t late = 0, inTime = 0;
         for (const auto& call : game.lastFrame()) {
             if (call.kind != hl::CallKind::Rect) continue;
@@ -326,4 +326,45 @@ TEST_F(RecordsFlowTest, TheRecordsIconOpensThemAndAClickLeaves) {
     game.closeWindow();
     ASSERT_TRUE(game.run());
     EXPECT_TRUE(reached);
+}
+
+// Every rectangle of the screen where it belongs at every scale: the bars and
+// the chosen row grow with the window, once, and stay inside it.
+TEST_F(RecordsFlowTest, TheRecordsScreenIsDrawnToScale) {
+    for (const auto& [display, scale] : {std::pair{600, 0.5f}, std::pair{1080, 1.0f}, std::pair{2160, 2.0f}}) {
+        SCOPED_TRACE(display);
+        SetUp();
+        hl::setDisplayHeight(display);
+        atLevel(5);
+        GameDriver run;
+        run.waitFor(Screen::Title).check([] {
+            PlayerRecords.of(4).bestMs = LevelLimitMs(4) / 4;
+            PlayerRecords.of(4).last = {{LevelLimitMs(4) / 2}, {LevelLimitMs(4) * 2}};
+        });
+        run.then([] {
+            hl::input().presses.push_back({plat::key::R});
+            return flow::Step::Done;
+        });
+        run.waitUntil([&] { return recordsScreenShown(run); }).check([&] {
+            EXPECT_EQ(GlobalScale, scale);
+            float gold = 0.0f, widest = 0.0f;
+            for (const auto& call : run.lastFrame()) {
+                // Not the time bar, which reaches past the window's edge as on every screen.
+                if (call.kind != hl::CallKind::Rect || call.x >= 960.0f * scale) continue;
+                const float w = call.w * call.scaleX, h = call.h * call.scaleY;
+                EXPECT_GE(call.x, 0.0f);
+                EXPECT_LE(call.x + w, 1008.0f * scale);
+                EXPECT_LE(call.y + h, 960.0f * scale);
+                if (call.red == 255 && call.green == 204) gold = w;
+                widest = std::max(widest, w);
+            }
+            EXPECT_FLOAT_EQ(gold, 220.0f * 0.25f * scale);
+            EXPECT_FLOAT_EQ(widest, 920.0f * scale);  // the chosen row
+            reached = true;
+        });
+        run.closeWindow();
+        ASSERT_TRUE(run.run());
+        EXPECT_TRUE(reached);
+        reached = false;
+    }
 }
