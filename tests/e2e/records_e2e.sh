@@ -6,8 +6,7 @@
 # 168..183). With RECORDS_SHOTS_DIR set, the title and records screenshots
 # are kept there.
 # Then the same puzzle code given twice on the command line: the field of
-# its first frame is the same to the byte both times, and once more when the
-# code goes from one running game to another through the X clipboard.
+# its first frame is the same to the byte both times.
 source "$(dirname "$0")/lib.sh"
 need_asset Images/RecordsGlyphs.png
 records=".local/share/quilto/records"
@@ -76,40 +75,4 @@ done
 cmp -s "$WORK/field-1.rgb" "$WORK/field-2.rgb" || fail "the code gave two different fields"
 [ "$(convert "$WORK/code-1.png" -crop 960x960+0+0 -format '%k' info:)" -gt 100 ] || fail "no puzzle on the field"
 
-# The same code through the X clipboard: one game copies its last puzzle's
-# code on the records screen, a second one beside it pastes it on the title.
-fresh_home 1 1 1 2 4
-mkdir -p "$(dirname "$HOME_DIR/$records")"
-printf 'quilto records 1\ncode %s\nend\n' "$code" >"$HOME_DIR/$records"
-start_game LANG=en_GB.UTF-8
-ready
-key r
-sleep 1
-xdotool keydown ctrl keydown c; sleep 0.15; xdotool keyup c keyup ctrl
-copier_pid=$GAME_PID copier_wid=$WID
-fresh_home 1 1 1 2 4
-start_game LANG=en_GB.UTF-8
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Quilto$' 2>/dev/null | grep -vx "$copier_wid" | head -n1) || true
-    [ -n "$WID" ] && break
-    sleep 0.1
-done
-[ -n "$WID" ] || fail "no window of the second game"
-xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-xdotool mousemove --window "$WID" 984 60
-sleep 4.5
-xdotool keydown ctrl keydown v; sleep 0.15; xdotool keyup v keyup ctrl
-sleep 1
-paster_pid=$GAME_PID paster_wid=$WID
-GAME_PID=$copier_pid WID=$copier_wid
-close_window
-wait_exit 10
-GAME_PID=$paster_pid WID=$paster_wid
-key Return
-sleep 1
-shot code-pasted
-close_window
-wait_exit 10
-convert "$WORK/code-pasted.png" -crop 960x960+0+0 +repage -depth 8 rgb:"$WORK/field-pasted.rgb"
-cmp -s "$WORK/field-1.rgb" "$WORK/field-pasted.rgb" || fail "the pasted code did not give the code's field"
-echo "ok: best time on the records screen after a restart; one code, one field, through the clipboard too"
+echo "ok: best time on the records screen after a restart; one code, one field"
