@@ -59,10 +59,8 @@ fi
 start_game PATH="$bin" "${environment[@]}"
 wait_window
 sleep 4.5  # the title's opening animation
-# Over the help icon (icon 4 of seven on the 774-pixel bar).
-xdotool mousemove --window "$WID" 585 930
-sleep 0.1
-xdotool mousemove --window "$WID" 591 936
+# Over the help icon.
+slide_to_icon 4
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 

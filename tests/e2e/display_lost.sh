@@ -49,10 +49,8 @@ case "$where" in
         xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
         xdotool key --delay 0 Escape ;;
     manual)
-        # Into the bottom band, then over the help icon (icon 4 of seven on the 774-pixel bar).
-        xdotool mousemove --window "$WID" 585 930
-        sleep 0.1
-        xdotool mousemove --window "$WID" 591 936
+        # Into the bottom band, then over the help icon.
+        slide_to_icon 4
         sleep 1.6
         xdotool mousedown 1; sleep 0.15; xdotool mouseup 1 ;;
 esac

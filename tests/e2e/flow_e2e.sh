@@ -28,7 +28,7 @@ TITLE=693x190+143+280
 LEVEL=522x104+239+564
 CAPTION=305x68+348+50
 BACK_BUTTON=512x84+217+764
-DOCK=774x189+93+771
+DOCK=${BAR_W}x189+$BAR_X+771
 
 fresh_home 1 1 1 5 4
 start_game
@@ -56,10 +56,8 @@ shot 4-title-level-4
 differs "$TITLE" 3-solution 4-title-level-4 || fail "the title screen did not come back"
 differs "$LEVEL" 1-title 4-title-level-4 || fail "the level title did not drop from Profi"
 
-# Into the bottom band over the quit icon (icon 5 of seven on a 774-pixel bar from x 93).
-xdotool mousemove --window "$WID" 685 930
-sleep 0.1
-xdotool mousemove --window "$WID" 701 936
+# Into the bottom band over the quit icon.
+slide_to_icon 5
 sleep 1.6
 shot 5-dock
 differs "$DOCK" 4-title-level-4 5-dock || fail "the icon bar did not slide up"

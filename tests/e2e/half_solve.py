@@ -114,6 +114,22 @@ def park_mouse(avoid):
                 return
 
 
+def after_turn(colour, before):
+    """The piece's cells once a wheel turn shows, or as they were if it was
+    refused: a loaded machine draws the turn late, so the screen is read
+    until it changes, for a second at most."""
+    time.sleep(0.2)
+    deadline = time.monotonic() + 1.0
+    cells = before
+    while True:
+        cells = read_field()[1].get(colour, cells)
+        if cells != before or time.monotonic() > deadline:
+            break
+        time.sleep(0.05)
+    time.sleep(0.2)  # the game takes no wheel turn for ten frames after one
+    return cells
+
+
 def main():
     shape, pieces = read_field()
     if not shape or len(pieces) < 2:
@@ -138,15 +154,14 @@ def main():
         cells = now[colour]
         # Turn with the wheel until the piece has the target's orientation;
         # a refused turn (it would leave the field or overlap) tries the next square.
-        for pivot_try in range(12):
+        for pivot_try in range(16):
             if normal(cells) == normal(target):
                 break
             pivot = sorted(cells)[pivot_try % len(cells)]
             xdo('mousemove', '--window', wid, *centre(pivot))
             time.sleep(0.15)
             xdo('click', 4)
-            time.sleep(0.35)  # the game waits ten frames after a wheel turn
-            cells = read_field()[1].get(colour, cells)
+            cells = after_turn(colour, cells)
         if normal(cells) != normal(target):
             print(f'could not turn the piece {colour} into place')
             return 1

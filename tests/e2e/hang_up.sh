@@ -25,10 +25,8 @@ run_until() {
             xdotool keydown Return; sleep 0.15; xdotool keyup Return
             sleep 1 ;;
         size)
-            # The size icon, fourth of seven on the 774-pixel icon bar from x 93.
-            xdotool mousemove --window "$WID" 475 930
-            sleep 0.1
-            xdotool mousemove --window "$WID" 480 936
+            # The size icon.
+            slide_to_icon 3
             sleep 1.6
             xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
             for _ in $(seq 50); do

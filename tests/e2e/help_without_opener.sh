@@ -18,10 +18,8 @@ start_game PATH="$bin" LANG=de_DE.UTF-8  # the German manual
 wait_window
 sleep 4.5  # the title's opening animation
 
-# Into the bottom band, then over the help icon (icon 4 of seven on the 774-pixel bar).
-xdotool mousemove --window "$WID" 585 930
-sleep 0.1
-xdotool mousemove --window "$WID" 591 936
+# Into the bottom band, then over the help icon.
+slide_to_icon 4
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 

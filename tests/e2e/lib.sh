@@ -123,6 +123,26 @@ wait_box() {
     fail "no box within 5 s after $1"
 }
 
+# The title's icon bar at scale 1 as app/IconBar.h builds it at start-up:
+# eight icons on a bar 664 · 8 / 6 pixels wide, centred over the 960-pixel field.
+BAR_ICONS=8
+BAR_W=$((664 * BAR_ICONS / 6))
+BAR_X=$(((960 - BAR_W) / 2))
+# icon_x K [SCALE]: the x of icon K's centre (0 the first), at the window's scale.
+icon_x() {
+    awk -v k="$1" -v s="${2:-1}" -v w="$BAR_W" -v n="$BAR_ICONS" \
+        'BEGIN { printf "%d", s * ((960 - w) / 2 + (k + 0.5) * w / n) }'
+}
+# slide_to_icon K [SCALE]: the pointer into the bottom band beside icon K, then
+# onto it, as a player brings the bar up under an icon.
+slide_to_icon() {
+    local s=${2:-1} x
+    x=$(icon_x "$1" "$s")
+    xdotool mousemove --window "$WID" $((x - 6)) "$(awk -v s="$s" 'BEGIN { printf "%d", 930 * s }')"
+    sleep 0.1
+    xdotool mousemove --window "$WID" "$x" "$(awk -v s="$s" 'BEGIN { printf "%d", 936 * s }')"
+}
+
 # The window's close button, as a window manager would press it.
 close_window() { "$XCLOSE" "$WID" || fail "xclose could not send WM_DELETE_WINDOW"; }
 

@@ -26,11 +26,8 @@ xdotool mousemove --window "$WID" 60 60
 sleep 4.5  # the bar that shows itself at the start slides away
 shot 1-title
 
-# Into the bottom band, then over the options icon (icon 6 of seven on the
-# 774-pixel bar from x 93: its centre at x 812).
-xdotool mousemove --window "$WID" 800 930
-sleep 0.1
-xdotool mousemove --window "$WID" 812 936
+# Into the bottom band, then over the options icon.
+slide_to_icon 6
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 sleep 0.5

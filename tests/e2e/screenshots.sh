@@ -29,10 +29,8 @@ for lang in en $languages; do
     start_game LANG="$locale" SDL_AUDIODRIVER=dummy
     wait_window
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    # The icon bar slid up under the mouse, the middle icon magnified with its caption.
-    xdotool mousemove --window "$WID" 480 930
-    sleep 0.1
-    xdotool mousemove --window "$WID" 490 936
+    # The icon bar slid up under the mouse, the help icon magnified with its caption.
+    slide_to_icon 4
     sleep 2
     shot "title-$lang"
     xdotool mousemove --window "$WID" 60 60

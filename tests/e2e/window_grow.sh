@@ -17,11 +17,8 @@ read_window
 [ $((WIN_X + WIN_W)) = "$SCREEN_W" ] && [ $((WIN_Y + WIN_H)) = "$SCREEN_H" ] ||
     fail "the window did not move to the bottom-right corner: ${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}"
 
-# The size icon, fourth of seven on the icon bar (774 wide from x 93 at scale 1),
-# at scale 0.5; into the bottom band first so that the bar slides up.
-xdotool mousemove --window "$WID" 234 460
-sleep 0.1
-xdotool mousemove --window "$WID" 240 468
+# The size icon at scale 0.5; into the bottom band first so that the bar slides up.
+slide_to_icon 3 0.5
 sleep 1.6
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 
