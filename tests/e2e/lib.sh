@@ -123,16 +123,11 @@ wait_box() {
     fail "no box within 5 s after $1"
 }
 
-# The title's icon bar at scale 1 as app/IconBar.h builds it at start-up:
-# eight icons on a bar 664 · 8 / 6 pixels wide, centred over the 960-pixel field.
-BAR_ICONS=8
-BAR_W=$((664 * BAR_ICONS / 6))
-BAR_X=$(((960 - BAR_W) / 2))
-# icon_x K [SCALE]: the x of icon K's centre (0 the first), at the window's scale.
-icon_x() {
-    awk -v k="$1" -v s="${2:-1}" -v w="$BAR_W" -v n="$BAR_ICONS" \
-        'BEGIN { printf "%d", s * ((960 - w) / 2 + (k + 0.5) * w / n) }'
-}
+# The title's icon bar (tests/support/icon_bar.py): its width and left edge
+# at scale 1; icon_x K [SCALE] the x of icon K's centre (0 the first).
+BAR_W=$(python3 "$SOURCE_DIR/tests/support/icon_bar.py" width)
+BAR_X=$(python3 "$SOURCE_DIR/tests/support/icon_bar.py" left)
+icon_x() { python3 "$SOURCE_DIR/tests/support/icon_bar.py" x "$@"; }
 # slide_to_icon K [SCALE]: the pointer into the bottom band beside icon K, then
 # onto it, as a player brings the bar up under an icon.
 slide_to_icon() {

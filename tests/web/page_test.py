@@ -28,6 +28,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from field_parts import side_connected  # noqa: E402
+import icon_bar  # noqa: E402
 
 from PIL import Image
 from selenium import webdriver
@@ -560,7 +561,8 @@ def main():
     box = canvas_box()
     at = lambda x, y: (box['x'] + x * box['w'] / 1008, box['y'] + y * box['h'] / 960)
     hidden = dock()
-    touch_tap(at(314, 900))
+    music = icon_bar.icon_x(icon_bar.MUSIC)
+    touch_tap(at(music, 900))
     wait_for('the icon bar to come up', lambda: difference(hidden, dock()) > 8, 10)
     # Up once it stands still: two looks a moment apart that agree.
     last = [dock()]
@@ -572,7 +574,7 @@ def main():
         last[0] = now
         return settled
     wait_for('the icon bar to stop', still, 10)
-    touch_tap(at(314, 900))
+    touch_tap(at(music, 900))
     wait_for('music on again by two taps', lambda: (stored_settings() or [0])[0] == 1, 10)
     # Away from the bar, then a tap on the level title starts a puzzle.
     touch_tap(at(500, 200))
