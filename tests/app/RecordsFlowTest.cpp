@@ -331,10 +331,15 @@ TEST_F(RecordsFlowTest, TheRecordsIconOpensThemAndAClickLeaves) {
 // Every rectangle of the screen where it belongs at every scale: the bars and
 // the chosen row grow with the window, once, and stay inside it.
 TEST_F(RecordsFlowTest, TheRecordsScreenIsDrawnToScale) {
-    for (const auto& [display, scale] : {std::pair{600, 0.5f}, std::pair{1080, 1.0f}, std::pair{2160, 2.0f}}) {
-        SCOPED_TRACE(display);
+    struct Case {
+        int32_t display;
+        float scale;
+    };
+    for (const Case c : {Case{600, 0.5f}, Case{1080, 1.0f}, Case{2160, 2.0f}}) {
+        const float scale = c.scale;  // a plain name the checks below can take
+        SCOPED_TRACE(c.display);
         SetUp();
-        hl::setDisplayHeight(display);
+        hl::setDisplayHeight(c.display);
         atLevel(5);
         GameDriver run;
         run.waitFor(Screen::Title).check([] {
