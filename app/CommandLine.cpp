@@ -5,7 +5,6 @@
 #include "app/Version.h"
 #include "platform/platform.h"
 
-
 namespace {
 
 constexpr std::string_view UsageLine = "quilto [--help | --version | --puzzle CODE]";
@@ -71,10 +70,6 @@ std::string refusal(std::string_view argument, const Language& language) {
     return WithValue(language.translated("command line", "quilto: unknown option '%s'\n"), argument) +
            usageLine(language);
 }
-
-}  // namespace
-
-namespace {
 
 // The code of a "--puzzle CODE" or "--puzzle=CODE" at `at`, and how many
 // arguments it takes; nullopt when that argument is no --puzzle. A --puzzle

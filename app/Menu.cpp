@@ -95,15 +95,6 @@ void DrawLevelTitle(bool glowing) {
     if (titles) plat::drawPicture(*titles, 239.0f * s, 564.0f * s, BrickTotalCount - 2);
 }
 
-void DrawLastSolve() {
-    if (!LastSolve) return;
-    // Under the level's title, centred on it.
-    const std::string time = TimeText(LastSolve->ms);
-    plat::useColour(255, 255, 255);
-    DrawGlyphs(time, 500.0f - GlyphsWidth(time) / 2.0f, 676.0f);
-    if (LastSolve->newBest) DrawWord(RecordsWord::NewBest, 500.0f - WordWidth / 2.0f, 726.0f);
-}
-
 int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
                          const std::shared_ptr<TStillCelebration>& still) {
     const int32_t chosen = HiddenMacDock->show(IconSlideTime(), IconHoldMs);
@@ -120,6 +111,16 @@ int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
 }
 
 namespace {
+
+// The time of the puzzle just solved in time under the level's title, and
+// "new best" when it was one.
+void drawLastSolve() {
+    if (!LastSolve) return;
+    const std::string time = TimeText(LastSolve->ms);
+    plat::useColour(255, 255, 255);
+    DrawGlyphs(time, 500.0f - GlyphsWidth(time) / 2.0f, 676.0f);
+    if (LastSolve->newBest) DrawWord(RecordsWord::NewBest, 500.0f - WordWidth / 2.0f, 726.0f);
+}
 
 TTitleBarKeys& barKeys() {
     static const auto keys = TTitleBarKeys::build();
@@ -143,7 +144,7 @@ FrameEnd titleFrame(const Celebration& celebration) {
             AskToQuit();
         }
     }
-    DrawLastSolve();
+    drawLastSolve();
     const int32_t clicked = DrawTitleEffects(celebration.shower, celebration.still);
     const int32_t chosen = keyed >= 0 ? keyed : clicked;
     plat::presentFrame();

@@ -17,7 +17,5 @@ class TStarShower;
 class TStillCelebration;
 void DrawTitleBackdrop();
 void DrawLevelTitle(bool glowing);
-// The time of the puzzle just solved in time, and "new best" when it was one.
-void DrawLastSolve();
 int32_t DrawTitleEffects(const std::shared_ptr<TStarShower>& shower,
                          const std::shared_ptr<TStillCelebration>& still = nullptr);

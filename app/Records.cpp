@@ -157,7 +157,7 @@ bool NoteFinishedPuzzle(Records& records, const FinishedPuzzle& puzzle, plat::Ca
     ++record.inTime;
     // The first time solved in time is a best too, but nothing to beat.
     const bool beaten = record.bestMs && ms < *record.bestMs;
-    if (!record.bestMs || ms < *record.bestMs) record.bestMs = ms;
+    if (!record.bestMs || beaten) record.bestMs = ms;
     return beaten;
 }
 

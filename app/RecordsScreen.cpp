@@ -1,5 +1,6 @@
 #include "app/RecordsScreen.h"
 
+#include "app/CodeKeys.h"
 #include "app/FrameStep.h"
 #include "app/Globals.h"
 #include "app/PuzzleInPlay.h"
@@ -92,9 +93,9 @@ void drawFoot(int32_t chosen) {
     }
 }
 
-bool pressed(int32_t key, bool control = false) {
+bool pressed(int32_t key) {
     return std::any_of(Action->Presses.begin(), Action->Presses.end(),
-                               [&](const plat::KeyPress& p) { return p.key == key && p.control == control && !p.alt; });
+                       [&](const plat::KeyPress& p) { return p.key == key && !p.control && !p.alt; });
 }
 
 }  // namespace
@@ -123,8 +124,7 @@ void RecordsScreen() {
 
         if (pressed(plat::key::Up)) chosen = std::max(1, chosen - 1);
         if (pressed(plat::key::Down)) chosen = std::min(PuzzleLevels, chosen + 1);
-        if (pressed(plat::key::C, true) && PlayerRecords.lastPuzzle)
-            plat::copyToClipboard(PuzzleCode(*PlayerRecords.lastPuzzle));
+        if (PlayerRecords.lastPuzzle) CopyCodeKey(*PlayerRecords.lastPuzzle);
         const bool down = plat::pointerButtonHeld(1);
         const bool clicked = pressSeen && !down;
         pressSeen = pressSeen || down;

@@ -26,10 +26,12 @@ struct HandleCloser {
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
-Handle openForReading(const std::string& path) {
+// With FILE_FLAG_OPEN_REPARSE_POINT a symbolic link or junction opens as
+// itself, showing its reparse attribute instead of leading elsewhere.
+Handle openForReading(const std::string& path, DWORD flags = 0) {
     const HANDLE handle = CreateFileW(windows::widePath(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
     return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
@@ -145,32 +147,29 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return readUpTo(file.get(), std::numeric_limits<size_t>::max());
 }
 
-std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes) {
-    // A folder does not open without backup semantics; a pipe or device that
-    // did open is told apart by the handle itself, never read.
-    const Handle file = openForReading(path);
+namespace {
+
+// A folder does not open without backup semantics; a pipe or device that did
+// open is told apart by the handle itself, never read; nor is a file whose
+// attributes meet `refused`.
+std::optional<std::vector<uint8_t>> readDiskFileStart(const std::string& path, size_t maxBytes, DWORD flags,
+                                                      DWORD refused) {
+    const Handle file = openForReading(path, flags);
     if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return std::nullopt;
-    }
+    if (!GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & refused) != 0) return std::nullopt;
     return readUpTo(file.get(), maxBytes);
 }
 
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes) {
+    return readDiskFileStart(path, maxBytes, 0, FILE_ATTRIBUTE_DIRECTORY);
+}
+
 std::optional<std::vector<uint8_t>> readFileStartNoLink(const std::string& path, size_t maxBytes) {
-    // Opened as the link itself, so a symbolic link or junction shows its
-    // reparse attribute instead of leading elsewhere.
-    const HANDLE handle = CreateFileW(windows::widePath(path).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    const Handle file(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file.get(), &info) ||
-        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
-        return std::nullopt;
-    }
-    return readUpTo(file.get(), maxBytes);
+    return readDiskFileStart(path, maxBytes, FILE_FLAG_OPEN_REPARSE_POINT,
+                             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 bool writeNewFile(const std::string& path, std::span<const uint8_t> bytes) { return writeNew(path, bytes, false); }

@@ -6,7 +6,7 @@ import os
 import cairo
 import numpy as np
 
-from common import ASSETS, IMAGES, cairo_to_rgba, premul_downsample, save_png_rgba
+from common import cairo_to_rgba, images_folder, premul_downsample, save_png_rgba
 
 FW, FH, SS = 120, 140, 4
 CX, CY = 60.0, 71.0
@@ -516,7 +516,7 @@ def make_sheet(n, d=1):
         ctx.restore()
     surf.flush()
     rgba = premul_downsample(cairo_to_rgba(surf), SS)
-    folder = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Butterflies")
+    folder = os.path.join(images_folder(d), "Butterflies")
     os.makedirs(folder, exist_ok=True)
     save_png_rgba(rgba, os.path.join(folder, "%d.png" % n), d)
 

@@ -110,7 +110,7 @@ def marble_under(H, W, px, py, d, rows=1):
     scale, sampled bilinearly at each picture pixel's centre as the renderer samples it at scale 1.
     `rows` frames stacked in one column all stand at the same place."""
     b = 1 if d == 1 else 2 * d
-    path = os.path.join(IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images"), "Background-504x480.jpg")
+    path = os.path.join(images_folder(d), "Background-504x480.jpg")
     bg = np.asarray(Image.open(path).convert("RGB"), dtype=np.float64) / 255.0
     fh = H // rows
     v = ((py + (np.arange(fh) + 0.5) / d) / 2.0) * b - 0.5
@@ -131,6 +131,14 @@ def on_marble(rgb, px, py, d, rows=1):
 
 def to_u8(rgb):
     return np.clip(np.rint(rgb * 255.0), 0, 255).astype(np.uint8)
+
+
+def images_folder(d):
+    """The plain set's folder at d = 1, else the one of the set drawn at d times the detail, made
+    when missing."""
+    folder = IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images")
+    os.makedirs(folder, exist_ok=True)
+    return folder
 
 
 def save_jpeg(rgb, path, quality=92, detail=1, thin_colour_lines=False):

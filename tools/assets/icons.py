@@ -10,7 +10,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba
+from common import blur, cairo_to_rgba, downsample, font, images_folder, premul_downsample, save_png_rgba
 from pictures import rounded_rect, star_path
 
 C = 166          # cell size
@@ -376,15 +376,6 @@ def icon_records(ctx):
 
 def sheet_rows(cells):
     return (cells + 2) // 3
-
-
-def images_folder(d):
-    """The plain set's folder at d = 1, else the one of the set drawn at d times the detail."""
-    if d == 1:
-        return IMAGES
-    folder = os.path.join(ASSETS, "%dx" % d, "Images")
-    os.makedirs(folder, exist_ok=True)
-    return folder
 
 
 def render_cell(fn, d=1):

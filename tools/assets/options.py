@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import ASSETS, IMAGES, blur, cairo_to_rgba, downsample, font, premul_downsample, save_png_rgba, squeeze_png
+from common import blur, cairo_to_rgba, downsample, font, images_folder, premul_downsample, save_png_rgba, squeeze_png
 
 msg = texts.msg
 
@@ -54,13 +54,6 @@ FRAME_W, FRAME_H = 920, 76
 ARROW_W, ARROW_H = 48, 64
 SS = 4
 
-
-def folder(d):
-    if d == 1:
-        return IMAGES
-    path = os.path.join(ASSETS, "%dx" % d, "Images")
-    os.makedirs(path, exist_ok=True)
-    return path
 
 
 def shipped_order():
@@ -128,7 +121,7 @@ def make_texts(lang, german, d):
         sheet[i * D_H:(i + 1) * D_H] = np.dstack([col, col, col, alpha])
     if d == 1:
         fitcheck.note(lang.code if lang else "all", name, "dosis_xb", strings, size, reference, inks, (CELL_W, CELL_H), 4)
-    save_grey_sheet(sheet, os.path.join(folder(d), name), d)
+    save_grey_sheet(sheet, os.path.join(images_folder(d), name), d)
 
 
 # The text sheets are one grey and an alpha, so a palette of 16 greys by 16 alphas holds them
@@ -168,7 +161,7 @@ def make_heading(lang, german, d):
     alpha = M + glow * (1 - M)
     rgb = (fill * M[..., None] + np.array([0.25, 0.45, 1.0]) * (glow * (1 - M))[..., None]) / \
         np.maximum(alpha[..., None], 1e-6)
-    save_png_rgba(np.dstack([np.clip(rgb, 0, 1), alpha]), os.path.join(folder(d), "OptionsHeading%s.png" % lang.suffix),
+    save_png_rgba(np.dstack([np.clip(rgb, 0, 1), alpha]), os.path.join(images_folder(d), "OptionsHeading%s.png" % lang.suffix),
                   d)
 
 
@@ -228,8 +221,8 @@ def make_all():
     german = texts.language(texts.REFERENCE)
     for d in (1, 2):  # the plain set and the one at twice the detail
         if not texts.languages_chosen():
-            save_png_rgba(render(FRAME_W, FRAME_H, d, paint_frame), os.path.join(folder(d), "OptionFrame.png"), d)
-            save_png_rgba(render(2 * ARROW_W, ARROW_H, d, paint_arrows), os.path.join(folder(d), "OptionArrows.png"), d)
+            save_png_rgba(render(FRAME_W, FRAME_H, d, paint_frame), os.path.join(images_folder(d), "OptionFrame.png"), d)
+            save_png_rgba(render(2 * ARROW_W, ARROW_H, d, paint_arrows), os.path.join(images_folder(d), "OptionArrows.png"), d)
             make_texts(None, german, d)
         for lang in texts.wanted():
             make_heading(lang, german, d)

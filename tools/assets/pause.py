@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw
 
 import fitcheck
 import texts
-from common import ASSETS, IMAGES, blur, downsample, edge_fade, font, on_marble, save_jpeg
+from common import blur, downsample, edge_fade, font, images_folder, on_marble, save_jpeg
 
 # Translators: the headline of the picture that covers the field while a puzzle is paused
 # (Lobster Two, 640 x 140 px; the German "Pause" sets the size).
@@ -104,9 +104,8 @@ def make_pause(lang, german, detail=1):
     fill = np.array([1.0, 1.0, 1.0]) * (1 - ty[..., None]) + np.array([0.72, 0.82, 1.0]) * ty[..., None]
     rgb = g_rgb * (1 - M[..., None]) + fill * M[..., None]
     rgb = rgb * edge_fade(h, w, 5 * detail, 12 * detail)[..., None]
-    folder = IMAGES if detail == 1 else os.path.join(ASSETS, "%dx" % detail, "Images")
-    os.makedirs(folder, exist_ok=True)
-    save_jpeg(on_marble(rgb, LEFT, TOP, detail), os.path.join(folder, "Pause%s.jpg" % lang.suffix), detail=detail)
+    save_jpeg(on_marble(rgb, LEFT, TOP, detail), os.path.join(images_folder(detail), "Pause%s.jpg" % lang.suffix),
+              detail=detail)
 
 
 def make_all():

@@ -9,18 +9,14 @@ from scipy import ndimage
 import fitcheck
 import marks
 import texts
-from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, on_marble,
+from common import (IMAGES, ASSETS, blur, downsample, edge_fade, fit_size, fit_text_mask, images_folder, on_marble,
                     paste_center, save_jpeg, save_png_rgba, cairo_to_rgba, premul_downsample, font, text_mask)
 
 
 def out_path(name, d=1):
     """Where a picture drawn at d times the detail goes: the plain set under Images/, the others
     under <d>x/Images/ with the same name, d times as many pixels along each side."""
-    if d == 1:
-        return os.path.join(IMAGES, name)
-    folder = os.path.join(ASSETS, "%dx" % d, "Images")
-    os.makedirs(folder, exist_ok=True)
-    return os.path.join(folder, name)
+    return os.path.join(images_folder(d), name)
 
 
 def detailed_text_mask(text, fontname, max_w, max_h, d, ss=4, like=None):

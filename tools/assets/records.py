@@ -10,7 +10,7 @@ from PIL import Image
 import texts
 from pause import fitting_size, line_mask
 
-from common import ASSETS, IMAGES, blur, edge_fade, squeeze_png, to_u8
+from common import blur, edge_fade, images_folder, squeeze_png, to_u8
 
 # The glyphs in the order of their cells: digits, ":", ".", "-", "/", then the code letters.
 GLYPHS = "0123456789:.-/ABCDEFGHJKMNPQRSTVWXYZ"
@@ -60,12 +60,6 @@ def save_small_png(rgba, path, detail):
     squeeze_png(path, detail)
 
 
-def folder_of(d):
-    folder = IMAGES if d == 1 else os.path.join(ASSETS, "%dx" % d, "Images")
-    os.makedirs(folder, exist_ok=True)
-    return folder
-
-
 def make_glyphs(d):
     ss, w, h = 4, GLYPH_W * d, GLYPH_H * d
     rows = (len(GLYPHS) + GLYPH_COLUMNS - 1) // GLYPH_COLUMNS
@@ -77,7 +71,7 @@ def make_glyphs(d):
         rgba[..., 3] *= fade
         y, x = divmod(i, GLYPH_COLUMNS)
         sheet[y * h:(y + 1) * h, x * w:(x + 1) * w] = rgba
-    save_small_png(sheet, os.path.join(folder_of(d), "RecordsGlyphs.png"), d)
+    save_small_png(sheet, os.path.join(images_folder(d), "RecordsGlyphs.png"), d)
 
 
 def make_words(lang, german, d):
@@ -90,7 +84,7 @@ def make_words(lang, german, d):
         rgba = glow_rgba(line_mask(lang(m), size, w, h, ss), d)
         rgba[..., 3] *= fade
         sheet[i * h:(i + 1) * h] = rgba
-    save_small_png(sheet, os.path.join(folder_of(d), "RecordsWords%s.png" % lang.suffix), d)
+    save_small_png(sheet, os.path.join(images_folder(d), "RecordsWords%s.png" % lang.suffix), d)
 
 
 def make_all():
