@@ -1,13 +1,17 @@
 // Keeps quick presses visible to a game that polls "is it held?" once a frame.
 // A press taken from the event queue reads as held for one whole frame even
 // if it was released before anyone looked; after that the real state shows
-// again, so a long press reads exactly as the real state does. SDL-free: the
+// again, so a long press reads exactly as the real state does. A press that
+// would follow a held reading without a frame between reads as up for a frame
+// first, so that every press is a new press to the game. SDL-free: the
 // backend feeds it press events, the real state at each query and the end of
 // every frame.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace plat::sdl {
@@ -28,15 +32,24 @@ public:
     // A press of `input` has just been taken from the event queue. When the
     // frame has already been queried, it may have been missed, so it also
     // lasts through the next frame.
+    // A press right after one the game has read held (the key pressed again
+    // in the next frame, the browser's own press after the player's) would
+    // read as the same press, so the game sees it up for a frame first.
     void press(uint32_t input) {
-        const uint64_t through = queried_ ? frame_ + 1 : frame_;
+        uint64_t through = queried_ ? frame_ + 1 : frame_;
+        uint64_t from = 0;
+        if (const auto seen = lastHeld(input); seen && *seen + 1 >= through) {
+            from = *seen + 2;
+            through = from;
+        }
         for (auto& latch : latches_) {
             if (latch.input == input) {
                 latch.through = std::max(latch.through, through);
+                latch.from = std::max(latch.from, from);
                 return;
             }
         }
-        latches_.push_back({input, through, 0});
+        latches_.push_back({input, through, from});
     }
 
     // A press that came with the pointer's move to where it was pressed (a
@@ -55,10 +68,10 @@ public:
         queried_ = true;
         const auto latch = std::find_if(latches_.begin(), latches_.end(),
                                         [&](const Latch& l) { return l.input == input; });
-        if (latch == latches_.end()) return down;
+        if (latch == latches_.end()) return noteReading(input, down);
         if (frame_ < latch->from) return false;
         if (reads_ == Reads::Once) latches_.erase(latch);
-        return true;
+        return noteReading(input, true);
     }
 
     // The frame was presented: presses that have had their frame are let go.
@@ -69,6 +82,24 @@ public:
     }
 
 private:
+    bool noteReading(uint32_t input, bool held) {
+        if (!held) return false;
+        for (auto& reading : heldReadings_) {
+            if (reading.first == input) {
+                reading.second = frame_;
+                return true;
+            }
+        }
+        heldReadings_.emplace_back(input, frame_);
+        return true;
+    }
+
+    std::optional<uint64_t> lastHeld(uint32_t input) const {
+        for (const auto& [seen, frame] : heldReadings_)
+            if (seen == input) return frame;
+        return std::nullopt;
+    }
+
     struct Latch {
         uint32_t input;
         uint64_t through;  // the last frame in which it reads as held
@@ -79,6 +110,7 @@ private:
     uint64_t frame_ = 0;
     bool queried_ = false;  // by any query since the frame began
     std::vector<Latch> latches_;
+    std::vector<std::pair<uint32_t, uint64_t>> heldReadings_;  // input, the last frame it read held
 };
 
 }  // namespace plat::sdl

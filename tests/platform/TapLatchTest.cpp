@@ -59,7 +59,9 @@ TEST(TapLatch, AKeyTapIsSeenByOneQueryAndAWaitForItsReleaseEnds) {
     EXPECT_TRUE(keys.held(Escape, Up)) << "the frame's snapshot";
     EXPECT_FALSE(keys.held(Escape, Up)) << "the wait until released";
 
-    // Held a little longer: the wait sees the real release, as without the latch.
+    // Held a little longer, a frame later: the wait sees the real release, as
+    // without the latch.
+    keys.endFrame();
     keys.endFrame();
     keys.press(Escape);
     EXPECT_TRUE(keys.held(Escape, Down));
@@ -136,4 +138,40 @@ TEST(TapLatch, ASecondTapInTheSamePlaceIsAPlainPress) {
     EXPECT_TRUE(buttons.held(Left, Up));
     buttons.endFrame();
     EXPECT_FALSE(buttons.held(Left, Up));
+}
+
+// A second press that comes right after a frame that read the first one held
+// (F11 pressed again at once, or the page's own F11 when the browser refuses
+// full screen) reads up for a frame first: a game that looks for the change
+// from up to held sees both presses.
+TEST(TapLatch, APressRightAfterAHeldReadingIsSeenAsANewPress) {
+    struct Case {
+        const char* what;
+        TapLatch::Reads reads;
+        bool pumpedAfterTheRead;  // the second press came after the frame's read
+        bool realDown;            // the real state in the frame after the first
+        std::vector<bool> frames; // from the frame that saw the first press
+    };
+    const Case cases[] = {
+        {"key, between frames", TapLatch::Reads::Once, false, Up, {Down, Up, Down, Up}},
+        {"key, after the read", TapLatch::Reads::Once, true, Up, {Down, Up, Down, Up}},
+        {"button, between frames", TapLatch::Reads::WholeFrame, false, Up, {Down, Up, Down, Up}},
+        {"button, let go and pressed in one pump", TapLatch::Reads::WholeFrame, false, Down,
+         {Down, Up, Down, Down}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TapLatch latch(c.reads);
+        latch.press(Return);
+        std::vector<bool> seen;
+        seen.push_back(latch.held(Return, Up));
+        if (c.pumpedAfterTheRead) latch.press(Return);
+        latch.endFrame();
+        if (!c.pumpedAfterTheRead) latch.press(Return);
+        for (size_t frame = 1; frame < c.frames.size(); ++frame) {
+            seen.push_back(latch.held(Return, c.realDown));
+            latch.endFrame();
+        }
+        EXPECT_EQ(seen, c.frames);
+    }
 }

@@ -98,14 +98,15 @@ def take_console():
         console.append(entry)
 
 
-def wait_for(what, test, seconds=30.0):
+def wait_for(what, test, seconds=30.0, state=None):
+    """With `state`, a timeout also tells what it read last."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         value = test()
         if value:
             return value
         time.sleep(0.1)
-    raise Failure(f'timed out waiting for {what}')
+    raise Failure(f'timed out waiting for {what}' + (f' (last read: {state()})' if state else ''))
 
 
 # ---- reading the canvas
@@ -505,15 +506,18 @@ def main():
     windowed = canvas_box()
     screen_size = driver.execute_script('return [screen.width, screen.height];')
     state = 'return [!!document.fullscreenElement, document.getElementById("canvas").width];'
+    read_state = functools.partial(driver.execute_script, state)
     for leave in ('key', 'browser'):
         ActionChains(driver).send_keys(Keys.F11).perform()
-        wait_for('full screen', lambda: driver.execute_script(state) == [True, screen_size[0]], 10)
+        wait_for('full screen', lambda: read_state() == [True, screen_size[0]], 10, read_state)
         if leave == 'key':
             ActionChains(driver).send_keys(Keys.F11).perform()
         else:
             driver.execute_script('document.exitFullscreen();')
+        # This press may come in the very frame after the one that entered:
+        # the game must still take it for a new press.
         wait_for(f'the window again after leaving by the {leave}',
-                 lambda: driver.execute_script(state) == [False, windowed['pw']], 10)
+                 lambda: read_state() == [False, windowed['pw']], 10, read_state)
     wait_for('the title after full screen', lambda: shows_title(frame()[0]), 10)
     take_console()
 
