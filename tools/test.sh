@@ -41,7 +41,13 @@ wait "$clang" || status=1
 # end-to-end tests one at a time, so at most two windows are driven together.
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-ctest --test-dir build-test --output-on-failure -j "$(nproc)" </dev/null >"$logs/play" 2>&1 &
+# Beside them, the long tests that drive no window (the Debian package, the
+# generator over every language), at the lowest priority: they take only the
+# processors the windows leave, and no longer hold up the first window.
+nice -n 19 ctest --test-dir build-test --output-on-failure -L background -j "$(nproc)" </dev/null \
+    >"$logs/background" 2>&1 &
+background=$!
+ctest --test-dir build-test --output-on-failure -LE background -j "$(nproc)" </dev/null >"$logs/play" 2>&1 &
 play=$!
 # The preloaded helper is plain code, so ASan must accept coming after it.
 ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 \
@@ -52,8 +58,10 @@ LD_PRELOAD=$PWD/build-sanitize/keep_gl_drivers.so \
 sanitized=$!
 wait "$play" || status=1
 wait "$sanitized" || status=1
+wait "$background" || status=1
 echo "== build-test"; cat "$logs/play"
 echo "== build-sanitize"; cat "$logs/sanitize"
+echo "== build-test, in the background"; cat "$logs/background"
 [ "$status" = 0 ] || exit 1
 
 # Last: its window test compares with build-test's game, and it must not load
