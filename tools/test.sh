@@ -47,6 +47,11 @@ trap 'rm -rf "$logs"' EXIT
 nice -n 19 ctest --test-dir build-test --output-on-failure -L background -j "$(nproc)" </dev/null \
     >"$logs/background" 2>&1 &
 background=$!
+# The Windows and web editions compile meanwhile, at the same priority; they
+# are tested after the suites.
+{ nice -n 19 tools/windows/test.sh --build-only build-test &&
+    nice -n 19 tools/web/build.sh build-web/site; } </dev/null >"$logs/editions" 2>&1 &
+editions=$!
 ctest --test-dir build-test --output-on-failure -LE background -j "$(nproc)" </dev/null >"$logs/play" 2>&1 &
 play=$!
 # The preloaded helper is plain code, so ASan must accept coming after it.
@@ -59,13 +64,16 @@ sanitized=$!
 wait "$play" || status=1
 wait "$sanitized" || status=1
 wait "$background" || status=1
+wait "$editions" || status=1
 echo "== build-test"; cat "$logs/play"
 echo "== build-sanitize"; cat "$logs/sanitize"
 echo "== build-test, in the background"; cat "$logs/background"
+echo "== the Windows and web editions, built in the background"; cat "$logs/editions"
 [ "$status" = 0 ] || exit 1
 
-# Last: its window test compares with build-test's game, and it must not load
-# the machine while the Linux end-to-end tests time their windows.
+# Last, the Windows tests (built by now): its window test compares with
+# build-test's game, and must not load the machine while the Linux end-to-end
+# tests time their windows.
 tools/windows/test.sh build-test
 
 # The web edition in a real browser (tools/web/test.sh).

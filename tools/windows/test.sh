@@ -4,9 +4,12 @@
 # build-windows with warnings as errors, and the whole suite run under Wine in
 # one prefix inside build-windows. With a Linux build folder, the window test
 # compares the Windows window with that build's game.
-# Usage: tools/windows/test.sh [LINUX_BUILD_DIR]
+# Usage: tools/windows/test.sh [--build-only] [LINUX_BUILD_DIR]
+# --build-only: the libraries and the build, no test run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+build_only=false
+[ "${1:-}" = --build-only ] && { build_only=true; shift; }
 linux=()
 [ $# -gt 0 ] && linux=("-DQUILTO_LINUX_BUILD=$(cd "$1" && pwd)")
 
@@ -28,6 +31,7 @@ tools/windows/wine-run.sh cmd /c exit </dev/null >/dev/null 2>"$WINEPREFIX.log"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILTO_WERROR=ON -DQUILTO_BENCH=OFF "${linux[@]}" >/dev/null
 cmake --build build-windows -j "$(nproc)"
+"$build_only" && exit 0
 status=0
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)" -E '^wine_(window|installer)' </dev/null || status=$?
 # The window test on a server of its own: the first program of a server sets
