@@ -15,14 +15,11 @@ tools/setup.sh --test build-sanitize -DQUILTO_BENCH=OFF \
     "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
 cc -shared -fPIC -O2 -Wall -Wextra -Werror -o build-sanitize/keep_gl_drivers.so tools/sanitizers/keep_gl_drivers.c
 
-# The two suites at once, each in its own log, printed whole when both are done:
-# every end-to-end test has its own Xvfb, and each suite still runs its own
-# end-to-end tests one at a time, so at most two windows are driven together.
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# Beside them, the long tests that drive no window (the Debian package, the
-# generator over every language), at the lowest priority: they take only the
-# processors the windows leave, and no longer hold up the first window.
+# Beside the two suites below, the long tests that drive no window (the
+# Debian package, the generator over every language), at the lowest priority:
+# they take only the processors the windows leave, and hold up no window.
 nice -n 19 ctest --test-dir build-test --output-on-failure -L background -j "$(nproc)" </dev/null \
     >"$logs/background" 2>&1 &
 background=$!
@@ -53,6 +50,9 @@ beside() {
 }
 { renice -n 19 -p "$BASHPID" >/dev/null && beside; } </dev/null >"$logs/beside" 2>&1 &
 beside=$!
+# The two suites at once, each in its own log, printed whole when all is done:
+# every end-to-end test has its own Xvfb, and each suite still runs its own
+# end-to-end tests one at a time, so at most two windows are driven together.
 ctest --test-dir build-test --output-on-failure -LE background -j "$(nproc)" </dev/null >"$logs/play" 2>&1 &
 play=$!
 # The preloaded helper is plain code, so ASan must accept coming after it.

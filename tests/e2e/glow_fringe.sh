@@ -9,7 +9,6 @@ source "$(dirname "$0")/lib.sh"
 scale=${3:?} big=${4:?}
 need_asset Images/NewTitle.jpg
 need_asset Images/Pause.jpg
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 fresh_home 1 0 "$big" 2 0
 start_game LANG=de_DE.UTF-8  # the pause picture compared below is the German one
 wait_window

@@ -154,10 +154,22 @@ differs() {
 
 settings_bytes() { od -An -v -tu1 "$HOME_DIR/.Quilto.ini" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
 
+# key K: K pressed and let go as a hand does, held for 0.15 s. Tests that need
+# other timing define their own.
+key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+
 # Enter in the game's window, held as a hand holds it: on the title a puzzle starts.
 press_enter() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+    key Return
+}
+
+# The title settled: the window focused, the pointer over the time bar (no
+# piece under it when a puzzle starts) and the start-up icon bar slid away.
+settle_on_title() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    xdotool mousemove --window "$WID" 984 60
+    sleep 4.5
 }
 
 # The close button, then the game's end within 10 s with status 0; $1 starts the failure's text.

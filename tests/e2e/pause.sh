@@ -126,7 +126,6 @@ echo "bar: $h0 px before SIGSTOP, $h1 px after $stopped ms stopped and SIGCONT"
 
 # The keys: P resumes; minimised and shown again, it is paused; Pause
 # resumes, P pauses.
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 key p
 sleep 0.5
 shot after-p

@@ -8,13 +8,7 @@ need_asset Images/RecordsGlyphs.png
 records=".local/share/quilto/records"
 code=3-0000-0003
 
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 with_control() { xdotool keydown ctrl keydown "$1"; sleep 0.15; xdotool keyup "$1" keyup ctrl; }
-ready() {
-    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    xdotool mousemove --window "$WID" 984 60  # over the time bar: no piece under it
-    sleep 4.5                                 # the start-up bar slides away
-}
 field() {  # NAME: the field of the puzzle's first frame, after Enter on the title
     key Return
     sleep 1
@@ -26,7 +20,7 @@ fresh_home 1 1 1 2 4
 setsid env --default-signal=INT,QUIT HOME="$HOME_DIR" "$QUILTO" --puzzle "$code" </dev/null >>"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 wait_window
-ready
+settle_on_title
 field given
 close_window
 wait_exit 10
@@ -37,7 +31,7 @@ mkdir -p "$(dirname "$HOME_DIR/$records")"
 printf 'quilto records 1\ncode %s\nend\n' "$code" >"$HOME_DIR/$records"
 start_game LANG=en_GB.UTF-8
 wait_window
-ready
+settle_on_title
 key r
 sleep 1
 with_control c
@@ -54,7 +48,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$WID" ] || fail "no window of the second game within 10 s"
-ready
+settle_on_title
 with_control v
 sleep 1
 paster_pid=$GAME_PID paster_wid=$WID

@@ -15,13 +15,7 @@ shot() {
     "$SOURCE_DIR/tools/xvfb/shot.sh" Quilto "$WORK/$1.png" >/dev/null || fail "no screenshot $1"
     if [ -n "${RECORDS_SHOTS_DIR:-}" ]; then mkdir -p "$RECORDS_SHOTS_DIR" && cp "$WORK/$1.png" "$RECORDS_SHOTS_DIR/"; fi
 }
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
-ready() {
-    wait_window
-    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    xdotool mousemove --window "$WID" 984 60  # over the time bar: no piece under it
-    sleep 4.5                                 # the start-up bar slides away
-}
+ready() { wait_window; settle_on_title; }
 
 fresh_home 1 1 1 2 4
 mkdir -p "$(dirname "$HOME_DIR/$records")"

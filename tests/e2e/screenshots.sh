@@ -17,7 +17,6 @@ shot() {
     size=$(identify -format '%wx%h' "$WORK/$1.png")
     [ "$size" = 1008x960 ] || fail "$1 is $size, not 1008x960"
 }
-key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
 languages=$(sed 's/#.*//' "$SOURCE_DIR/po/LINGUAS")
 for lang in en $languages; do
